@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::uint64_t> frames;  // run this many frames, then quit
+  std::string dataDir;                  // empty: the platform's default data folder
+  std::optional<std::uint64_t> seed;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty on success
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments);
+std::string Usage(std::string_view program);
+
+}  // namespace app
