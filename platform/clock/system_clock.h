@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/clock/clock.h"
+
+namespace platform {
+
+// The operating system's clocks: the system wall clock and CLOCK_BOOTTIME.
+class SystemClock final : public Clock {
+ public:
+  std::int64_t UtcNowTicks() const override;
+  std::int64_t ElapsedRealtimeMilliseconds() const override;
+};
+
+}  // namespace platform
