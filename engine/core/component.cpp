@@ -6,9 +6,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-World& Component::world() const { return gameObject_->world(); }
+World& Component::world() const {
+  return gameObject_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -28,8 +32,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return world().routines().Start(std::move(routine), this, RoutineScheduler::Policy::Routine);
 }
 
-void Component::StopRoutine(const RoutineHandle& routine) { world().routines().Stop(routine.id()); }
+void Component::StopRoutine(const RoutineHandle& routine) {
+  world().routines().Stop(routine.id());
+}
 
-void Component::StopAllRoutines() { world().routines().StopOwnedBy(*this, false); }
+void Component::StopAllRoutines() {
+  world().routines().StopOwnedBy(*this, false);
+}
 
 }  // namespace engine

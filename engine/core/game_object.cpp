@@ -24,6 +24,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   world_->ComponentAdded(added);
 }
 
-void GameObject::HierarchyChanged() { world_->RefreshHierarchy(*this); }
+void GameObject::HierarchyChanged() {
+  world_->RefreshHierarchy(*this);
+}
 
 }  // namespace engine

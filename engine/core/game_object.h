@@ -87,7 +87,8 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
     std::vector<T*> found;
     VisitHierarchy(includeInactive, [&found](GameObject& o) {
-      for (T* c : o.GetComponents<T>()) found.push_back(c);
+      for (T* c : o.GetComponents<T>())
+        found.push_back(c);
       return true;
     });
     return found;

@@ -5,7 +5,8 @@
 namespace engine {
 
 void HeadlessRunner::RunFrames(std::uint64_t frames) {
-  for (std::uint64_t i = 0; i < frames && !world_->quitRequested(); ++i) world_->Step(frameDelta_);
+  for (std::uint64_t i = 0; i < frames && !world_->quitRequested(); ++i)
+    world_->Step(frameDelta_);
 }
 
 bool HeadlessRunner::RunUntil(const std::function<bool()>& condition, std::uint64_t maxFrames) {

@@ -73,8 +73,7 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}  // NOLINT
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT
 
   T* get() const {
     if (registry_ == nullptr) return nullptr;

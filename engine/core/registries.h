@@ -20,7 +20,9 @@ using TemplateBuilder = std::function<void(GameObject& root)>;
 template <class Builder>
 class NamedRegistry {
  public:
-  void Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+  void Register(std::string name, Builder builder) {
+    builders_[std::move(name)] = std::move(builder);
+  }
   const Builder* Find(std::string_view name) const {
     const auto it = builders_.find(name);
     return it == builders_.end() ? nullptr : &it->second;

@@ -20,11 +20,13 @@ struct Transform::Affine {
             position.x,   position.y,   scale.z,       position.z};
   }
   Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-            b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty,
-            sz * o.sz,               sz * o.tz + tz};
+    return {
+        a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d, b * o.c + d * o.d,
+        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty, sz * o.sz,         sz * o.tz + tz};
   }
-  Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+  Vec3 Apply(Vec3 p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
+  }
   Vec3 ApplyInverse(Vec3 p) const {
     const float det = a * d - b * c;
     if (det == 0.0f || sz == 0.0f) return {};
@@ -52,7 +54,8 @@ void Transform::SetPosition(Vec3 position) {
 
 float Transform::rotation() const {
   float degrees = localRotation_;
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) degrees += p->localRotation_;
+  for (const Transform* p = parent_; p != nullptr; p = p->parent_)
+    degrees += p->localRotation_;
   return degrees;
 }
 
@@ -68,7 +71,9 @@ Vec3 Transform::lossyScale() const {
   return scale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return WorldMatrix().Apply(local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return WorldMatrix().ApplyInverse(world);

@@ -10,7 +10,8 @@ World::World(std::uint64_t seed) : random_(seed), routines_(time_), tweens_(rand
 
 World::~World() {
   if (!shutDown_) {
-    for (auto& system : systems_) system->Shutdown(*this);
+    for (auto& system : systems_)
+      system->Shutdown(*this);
   }
   DestroyAll();
 }
@@ -59,8 +60,7 @@ void World::Refresh(Component& component) {
     component.awoken_ = true;
     component.Awake();
   }
-  const bool wanted =
-      component.enabled_ && object.activeInHierarchy_ && !component.destroying_;
+  const bool wanted = component.enabled_ && object.activeInHierarchy_ && !component.destroying_;
   if (wanted && !component.enableCalled_) {
     Enable(component);
   } else if (!wanted && component.enableCalled_) {
@@ -103,7 +103,8 @@ void World::RefreshHierarchy(GameObject& root) {
         routines_.StopOwnedBy(*component, false);
       }
     }
-    for (const auto& component : object->components_) affected.emplace_back(component.get());
+    for (const auto& component : object->components_)
+      affected.emplace_back(component.get());
   }
   for (const Ref<Component>& ref : affected) {
     if (Component* component = ref.get()) Refresh(*component);
@@ -150,7 +151,8 @@ void World::Destroy(GameObject& object) {
   if (object.destroying_ || object.removed_) return;
   object.VisitHierarchy(true, [](GameObject& o) {
     o.destroying_ = true;
-    for (const auto& component : o.components_) component->destroying_ = true;
+    for (const auto& component : o.components_)
+      component->destroying_ = true;
     return true;
   });
   pendingDestroyObjects_.emplace_back(&object);
@@ -173,7 +175,8 @@ void World::DestroyNow(GameObject& root) {
     if (!o.removed_) subtree.push_back(&o);
     o.removed_ = true;
     o.destroying_ = true;
-    for (const auto& component : o.components_) component->destroying_ = true;
+    for (const auto& component : o.components_)
+      component->destroying_ = true;
     return true;
   });
   root.transform_.DetachFromParent();
@@ -244,14 +247,17 @@ void World::Compact() {
   if (!needsCompaction_) return;
   needsCompaction_ = false;
   std::erase(objects_, nullptr);
-  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+  for (std::size_t i = 0; i < objects_.size(); ++i)
+    objects_[i]->worldIndex_ = i;
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->passIndex_ = i;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    components_[i]->passIndex_ = i;
 }
 
 void World::KeepAlive(GameObject& object) {
   Transform* root = &object.transform_;
-  while (root->parent() != nullptr) root = root->parent();
+  while (root->parent() != nullptr)
+    root = root->parent();
   root->gameObject().keepAlive_ = true;
 }
 
@@ -303,8 +309,8 @@ std::vector<GameObject*> World::roots() const {
 }
 
 std::size_t World::objectCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      objects_.begin(), objects_.end(), [](const auto& o) { return o && !o->removed_; }));
+  return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                                [](const auto& o) { return o && !o->removed_; }));
 }
 
 // --- scenes -------------------------------------------------------------------------------
@@ -381,7 +387,8 @@ void World::RunStarts() {
 
 void World::Step(double realDelta) {
   const int fixedSteps = time_.BeginFrame(realDelta);
-  for (auto& system : systems_) system->BeginFrame(*this);
+  for (auto& system : systems_)
+    system->BeginFrame(*this);
   RunStarts();
   for (int step = 0; step < fixedSteps; ++step) {
     time_.BeginFixedStep();
@@ -392,7 +399,8 @@ void World::Step(double realDelta) {
   routines_.ResumeReady();
   tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
   RunPass([](Component& c) { c.LateUpdate(); });
-  for (auto& system : systems_) system->Render(*this);
+  for (auto& system : systems_)
+    system->Render(*this);
   FlushDestroyed();
   Compact();
   if (!pendingScene_.empty()) {
@@ -410,7 +418,8 @@ void World::Quit() {
     }
   }
   shutDown_ = true;
-  for (auto& system : systems_) system->Shutdown(*this);
+  for (auto& system : systems_)
+    system->Shutdown(*this);
   DestroyAll();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@ namespace detail {
 struct HandlerListBase {
   virtual ~HandlerListBase() = default;
   virtual void Remove(std::uint64_t id) = 0;
+  virtual bool Contains(std::uint64_t id) const = 0;
 };
 
 }  // namespace detail
@@ -45,7 +47,11 @@ class Subscription {
     list_.reset();
     id_ = 0;
   }
-  bool active() const { return id_ != 0 && !list_.expired(); }
+  // The handler is still registered (not removed, not dropped by RemoveAll).
+  bool active() const {
+    const auto list = list_.lock();
+    return list && id_ != 0 && list->Contains(id_);
+  }
 
  private:
   std::weak_ptr<detail::HandlerListBase> list_;
@@ -80,8 +86,10 @@ class Event {
     // The snapshot keeps each handler alive while it runs, even if it removes itself.
     std::vector<std::shared_ptr<Handler>> snapshot;
     snapshot.reserve(list_->entries.size());
-    for (const auto& entry : list_->entries) snapshot.push_back(entry.handler);
-    for (const auto& handler : snapshot) (*handler)(args...);
+    for (const auto& entry : list_->entries)
+      snapshot.push_back(entry.handler);
+    for (const auto& handler : snapshot)
+      (*handler)(args...);
   }
 
   std::size_t size() const { return list_->entries.size(); }
@@ -97,6 +105,10 @@ class Event {
     std::uint64_t nextId = 0;
     void Remove(std::uint64_t id) override {
       std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+    }
+    bool Contains(std::uint64_t id) const override {
+      return std::any_of(entries.begin(), entries.end(),
+                         [id](const Entry& e) { return e.id == id; });
     }
   };
   std::shared_ptr<List> list_;

@@ -23,10 +23,10 @@ enum class WaitKind : std::uint8_t { None, Frame, GameSeconds, RealSeconds, Cond
 
 struct Wait {
   WaitKind kind = WaitKind::None;
-  double until = 0.0;              // game or unscaled time, by kind
-  std::uint64_t afterFrame = 0;    // frame waits resume once the frame count passes this
+  double until = 0.0;               // game or unscaled time, by kind
+  std::uint64_t afterFrame = 0;     // frame waits resume once the frame count passes this
   std::function<bool()> condition;  // resumes once it returns true
-  std::uint64_t child = 0;         // resumes once this routine has ended
+  std::uint64_t child = 0;          // resumes once this routine has ended
   CancellationToken token;          // a requested stop ends the routine at this wait
 };
 
@@ -138,8 +138,7 @@ inline detail::WaitAwaiter WaitRealSeconds(double realSeconds, CancellationToken
 }
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> condition,
                                      CancellationToken token = {}) {
-  return detail::MakeWait(detail::WaitKind::Condition, 0.0, std::move(condition),
-                          std::move(token));
+  return detail::MakeWait(detail::WaitKind::Condition, 0.0, std::move(condition), std::move(token));
 }
 inline detail::WaitAwaiter WaitWhile(std::function<bool()> condition,
                                      CancellationToken token = {}) {

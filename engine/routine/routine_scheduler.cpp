@@ -53,7 +53,9 @@ bool Routine::Awaiter::await_suspend(detail::RoutineCoroutine parent) {
   return true;
 }
 
-bool RoutineHandle::running() const { return scheduler_ != nullptr && scheduler_->IsRunning(id_); }
+bool RoutineHandle::running() const {
+  return scheduler_ != nullptr && scheduler_->IsRunning(id_);
+}
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& entry : entries_) {

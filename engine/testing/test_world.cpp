@@ -12,13 +12,15 @@ bool TestWorld::StepFixed(int steps) {
   const std::uint64_t target = time().fixedStepCount() + static_cast<std::uint64_t>(steps);
   // Frames exactly one fixed step long in game time, so no step is split across frames.
   const double frame = Time::kFixedDeltaTime / time().timeScale();
-  while (time().fixedStepCount() < target) Step(frame);
+  while (time().fixedStepCount() < target)
+    Step(frame);
   return true;
 }
 
 void TestWorld::AdvanceRealTime(double seconds) {
   const double end = time().unscaledTime() + seconds - 1e-9;
-  while (time().unscaledTime() < end) Step(frameDelta());
+  while (time().unscaledTime() < end)
+    Step(frameDelta());
 }
 
 GameObject* TestWorld::FindPath(std::string_view path) const {

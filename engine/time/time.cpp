@@ -26,6 +26,8 @@ void Time::BeginFixedStep() {
   ++fixedStepCount_;
 }
 
-void Time::EndFixedStep() { inFixedStep_ = false; }
+void Time::EndFixedStep() {
+  inFixedStep_ = false;
+}
 
 }  // namespace engine

@@ -82,7 +82,8 @@ struct TweenData {
       if (t < Total() && loop > completedLoops) {
         // A new round of a looping sequence: finish the last one, then replay its items.
         ApplyItems(loopLength);
-        for (Item& item : items) item.done = false;
+        for (Item& item : items)
+          item.done = false;
         completedLoops = loop;
       }
       t = t >= Total() ? loopLength : t - loop * loopLength;
@@ -237,8 +238,7 @@ Tween TweenManager::Add(Ref<Object> target, float duration, std::function<void()
   return {this, nextId_};
 }
 
-Tween TweenManager::Float(float from, float to, float duration,
-                          std::function<void(float)> setter) {
+Tween TweenManager::Float(float from, float to, float duration, std::function<void(float)> setter) {
   return Add({}, duration, nullptr,
              [from, to, setter = std::move(setter)](float t) { setter(Lerp(from, to, t)); });
 }
@@ -394,6 +394,8 @@ void TweenManager::KillAll() {
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+  // Tweens that start this frame first all read their start values, so that one tween's first
+  // write is never taken as another's start.
   const std::size_t count = tweens_.size();
   for (std::size_t i = 0; i < count; ++i) {
     TweenData* tween = tweens_[i].get();
@@ -403,9 +405,16 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       continue;
     }
     tween->elapsed += tween->unscaled ? unscaledDelta : scaledDelta;
+    if (tween->elapsed >= tween->delay) tween->Begin();
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    TweenData* tween = tweens_[i].get();
+    if (tween == nullptr || tween->ended || !tween->started) continue;
+    if (tween->hasTarget && !tween->target) {  // destroyed by an earlier completion callback
+      tween->ended = true;
+      continue;
+    }
     const double t = tween->elapsed - tween->delay;
-    if (t < 0.0) continue;
-    tween->Begin();
     const double total = tween->Total();
     if (t >= total) {
       tween->ApplyAt(total);

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/event/event.h"
+
+namespace engine {
+namespace {
+
+TEST(Event, HandlersRunInTheOrderAdded) {
+  Event<int> event;
+  std::vector<std::string> log;
+  Subscription a = event.Add([&](int v) { log.push_back("a" + std::to_string(v)); });
+  Subscription b = event.Add([&](int v) { log.push_back("b" + std::to_string(v)); });
+  event.Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1"}));
+}
+
+TEST(Event, DroppingTheSubscriptionRemovesTheHandler) {
+  Event<> event;
+  int calls = 0;
+  {
+    Subscription s = event.Add([&] { ++calls; });
+    event.Invoke();
+  }
+  event.Invoke();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(event.empty());
+}
+
+TEST(Event, DispatchRunsTheSnapshotWhileHandlersChangeTheList) {
+  Event<> event;
+  std::vector<std::string> log;
+  std::optional<Subscription> second;
+  std::optional<Subscription> added;
+  Subscription first = event.Add([&] {
+    log.push_back("first");
+    second.reset();  // removes a later handler: it still runs this time
+    added = event.Add([&] { log.push_back("added"); });  // runs from the next dispatch
+  });
+  second = event.Add([&] { log.push_back("second"); });
+  event.Invoke();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+  log.clear();
+  first.Reset();
+  event.Invoke();
+  EXPECT_EQ(log, std::vector<std::string>{"added"});
+}
+
+TEST(Event, AHandlerMayRemoveAllHandlersIncludingItself) {
+  Event<> event;
+  int calls = 0;
+  Subscription a = event.Add([&] {
+    ++calls;
+    event.RemoveAll();
+  });
+  Subscription b = event.Add([&] { ++calls; });
+  event.Invoke();
+  EXPECT_EQ(calls, 2);
+  event.Invoke();
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(a.active());
+}
+
+TEST(Event, SubscriptionsMayOutliveTheirEvent) {
+  Subscription s;
+  {
+    Event<> event;
+    s = event.Add([] {});
+    EXPECT_TRUE(s.active());
+  }
+  EXPECT_FALSE(s.active());
+  s.Reset();  // must not touch the gone event
+}
+
+}  // namespace
+}  // namespace engine
