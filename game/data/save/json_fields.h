@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "game/data/config/enum_names.h"
+
+namespace game {
+
+// Save files keep their keys in declaration order, so every record writes ordered JSON.
+using SaveJson = nlohmann::ordered_json;
+
+// The text of a save file before encryption: indented, keys in the record's order. Strings
+// that are not valid UTF-8 (never written by the game) are replaced rather than refused.
+std::string ToSaveText(const SaveJson& json);
+// The JSON of a save file's text, or nothing when it is not JSON at all. Never throws.
+std::optional<SaveJson> ParseSaveText(std::string_view text);
+
+namespace detail {
+
+// A float as the JSON number of its shortest round-trip text: 0.6f is written "0.6", not the
+// 0.6000000238418579 that its exact double value would print.
+SaveJson FloatToJson(float value);
+SaveJson Vec2ToJson(engine::Vec2 value);
+template <class E>
+requires std::is_enum_v<E> SaveJson EnumToJson(E value) {
+  return static_cast<std::int64_t>(value);
+}
+template <class E>
+SaveJson EnumListToJson(const std::vector<E>& values) {
+  SaveJson array = SaveJson::array();
+  for (const E value : values)
+    array.push_back(EnumToJson(value));
+  return array;
+}
+template <class Record>
+SaveJson RecordListToJson(const std::vector<Record>& records) {
+  SaveJson array = SaveJson::array();
+  for (const Record& record : records)
+    array.push_back(record);
+  return array;
+}
+
+// Reads the fields of one saved record from a JSON object. Save files are outside input: a
+// missing key keeps the field's constructor value; a value of the wrong type, out of range or
+// not a declared enumeration value also keeps it, and is logged. Nothing here throws.
+class JsonFieldReader {
+ public:
+  // `recordName` names the record in log lines. A non-object reads as an empty object.
+  JsonFieldReader(const SaveJson& object, std::string_view recordName);
+
+  void Read(std::string_view key, std::int64_t& field) const;
+  void Read(std::string_view key, std::int32_t& field) const;
+  void Read(std::string_view key, float& field) const;
+  void Read(std::string_view key, bool& field) const;
+  void Read(std::string_view key, std::string& field) const;
+  void Read(std::string_view key, engine::Vec2& field) const;
+  template <class E>
+  requires std::is_enum_v<E>
+  void Read(std::string_view key, E& field) const {
+    if (const SaveJson* value = Find(key)) {
+      if (const auto number = EnumNumber<E>(*value)) {
+        field = static_cast<E>(*number);
+      } else {
+        Reject(key, "a value of the enumeration");
+      }
+    }
+  }
+
+  // Lists whose positions mean something (stars per level, one flag per chest): a bad
+  // element reads as 0 or false in its place, so later entries keep their positions.
+  void Read(std::string_view key, std::vector<std::int32_t>& field) const;
+  void Read(std::string_view key, std::vector<bool>& field) const;
+  // Lists of kinds: a bad element is dropped.
+  template <class E>
+  requires std::is_enum_v<E>
+  void Read(std::string_view key, std::vector<E>& field) const {
+    const SaveJson* array = FindArray(key);
+    if (array == nullptr) return;
+    std::vector<E> values;
+    std::size_t dropped = 0;
+    for (const SaveJson& element : *array) {
+      if (const auto number = EnumNumber<E>(element)) {
+        values.push_back(static_cast<E>(*number));
+      } else {
+        ++dropped;
+      }
+    }
+    field = std::move(values);
+    if (dropped > 0) RejectElements(key, dropped);
+  }
+  // Lists of records: an element that is not an object is dropped; the fields of the others
+  // are read by the element's own from_json, with the same tolerance.
+  template <class Record>
+  requires std::is_class_v<Record>
+  void Read(std::string_view key, std::vector<Record>& field) const {
+    const SaveJson* array = FindArray(key);
+    if (array == nullptr) return;
+    std::vector<Record> records;
+    std::size_t dropped = 0;
+    for (const SaveJson& element : *array) {
+      if (!element.is_object()) {
+        ++dropped;
+        continue;
+      }
+      Record record;
+      from_json(element, record);
+      records.push_back(std::move(record));
+    }
+    field = std::move(records);
+    if (dropped > 0) RejectElements(key, dropped);
+  }
+
+ private:
+  template <class E>
+  static std::optional<std::int64_t> EnumNumber(const SaveJson& value) {
+    const auto number = Integer(value);
+    if (!number || !IsEnumValue<E>(*number)) return std::nullopt;
+    return number;
+  }
+  static std::optional<std::int64_t> Integer(const SaveJson& value);
+
+  // The value under key, or null when the key is absent.
+  const SaveJson* Find(std::string_view key) const;
+  // The array under key; null (and logged unless absent) when it is not an array.
+  const SaveJson* FindArray(std::string_view key) const;
+  void Reject(std::string_view key, std::string_view expected) const;
+  void RejectElements(std::string_view key, std::size_t count) const;
+
+  const SaveJson* object_;
+  std::string_view recordName_;
+};
+
+}  // namespace detail
+}  // namespace game
