@@ -1,0 +1,148 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+namespace {
+
+std::uint8_t ToByte(float channel) {
+  if (channel <= 0.0f) return 0;
+  if (channel >= 1.0f) return 255;
+  return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+}
+
+constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+
+void DrawList::BeginFrame(SpriteStore& sprites, const Camera* camera, int width, int height) {
+  sprites_ = &sprites;
+  camera_ = camera;
+  width_ = width;
+  height_ = height;
+  if (camera != nullptr) {
+    cameraCentre_ = camera->transform().position().xy();
+    pixelsPerUnit_ = static_cast<float>(height) / (2.0f * camera->orthographicSize());
+  }
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+}
+
+void DrawList::BeginItem(SortKey key, RenderSpace space) {
+  key_ = key;
+  space_ = space;
+}
+
+Vec2 DrawList::ToDevice(Vec2 position) const {
+  if (space_ == RenderSpace::Overlay) return {position.x, static_cast<float>(height_) - position.y};
+  const Vec2 offset = (position - cameraCentre_) * pixelsPerUnit_;
+  return {width_ * 0.5f + offset.x, height_ * 0.5f - offset.y};
+}
+
+void DrawList::PushVertex(const DrawVertex& vertex) {
+  const Vec2 at = ToDevice(vertex.position);
+  detail::Vertex& out = vertices_.emplace_back();
+  out.x = at.x;
+  out.y = at.y;
+  out.r = ToByte(vertex.color.r);
+  out.g = ToByte(vertex.color.g);
+  out.b = ToByte(vertex.color.b);
+  out.a = ToByte(vertex.color.a);
+  out.u = vertex.uv.x;
+  out.v = vertex.uv.y;
+}
+
+bool DrawList::OffScreen(const detail::Vertex* vertices, std::size_t count) const {
+  float minX = vertices[0].x, maxX = vertices[0].x, minY = vertices[0].y, maxY = vertices[0].y;
+  for (std::size_t i = 1; i < count; ++i) {
+    minX = std::min(minX, vertices[i].x);
+    maxX = std::max(maxX, vertices[i].x);
+    minY = std::min(minY, vertices[i].y);
+    maxY = std::max(maxY, vertices[i].y);
+  }
+  return maxX < 0.0f || maxY < 0.0f || minX > static_cast<float>(width_) ||
+         minY > static_cast<float>(height_);
+}
+
+void DrawList::AddQuad(TextureId texture, const std::array<DrawVertex, 4>& corners) {
+  AddMesh(texture, corners, kQuadIndices);
+}
+
+void DrawList::AddMesh(TextureId texture, std::span<const DrawVertex> vertices,
+                       std::span<const int> indices) {
+  if (vertices.empty() || indices.size() < 3) return;
+  if (space_ == RenderSpace::World && camera_ == nullptr) return;
+  const std::size_t first = vertices_.size();
+  for (const DrawVertex& vertex : vertices)
+    PushVertex(vertex);
+  // Whatever lies wholly outside the screen costs nothing further.
+  if (OffScreen(vertices_.data() + first, vertices.size())) {
+    vertices_.resize(first);
+    return;
+  }
+  Command command;
+  command.key = key_;
+  command.space = space_;
+  command.submission = static_cast<std::uint32_t>(commands_.size());
+  command.texture = texture;
+  command.firstVertex = static_cast<std::uint32_t>(first);
+  command.vertexCount = static_cast<std::uint32_t>(vertices.size());
+  command.firstIndex = static_cast<std::uint32_t>(indices_.size());
+  command.indexCount = static_cast<std::uint32_t>(indices.size() - indices.size() % 3);
+  for (std::size_t i = 0; i < command.indexCount; ++i) {
+    const int index = indices[i];
+    // An index outside the mesh would read another item's vertices: drop the whole mesh.
+    if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+      vertices_.resize(first);
+      indices_.resize(command.firstIndex);
+      return;
+    }
+    indices_.push_back(index);
+  }
+  commands_.push_back(command);
+}
+
+int DrawList::Flush(detail::RenderDevice& device) {
+  order_.resize(commands_.size());
+  for (std::uint32_t i = 0; i < order_.size(); ++i)
+    order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    const Command& x = commands_[a];
+    const Command& y = commands_[b];
+    if (x.space != y.space) return x.space < y.space;
+    if (x.key != y.key) return x.key < y.key;
+    return x.submission < y.submission;
+  });
+
+  int batches = 0;
+  std::size_t at = 0;
+  while (at < order_.size()) {
+    const TextureId texture = commands_[order_[at]].texture;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (; at < order_.size() && commands_[order_[at]].texture == texture; ++at) {
+      const Command& command = commands_[order_[at]];
+      const int base = static_cast<int>(batchVertices_.size());
+      batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,
+                            vertices_.begin() + command.firstVertex + command.vertexCount);
+      for (std::uint32_t i = 0; i < command.indexCount; ++i) {
+        batchIndices_.push_back(base + indices_[command.firstIndex + i]);
+      }
+    }
+    device.DrawTriangles(texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                         batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    ++batches;
+  }
+  return batches;
+}
+
+}  // namespace engine

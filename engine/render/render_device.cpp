@@ -1,0 +1,178 @@
+#include "engine/render/render_device.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine::detail {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+namespace {
+
+std::uint8_t ToByte(float channel) {
+  if (channel <= 0.0f) return 0;
+  if (channel >= 1.0f) return 255;
+  return static_cast<std::uint8_t>(channel * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, width > 0 ? width : 1, height > 0 ? height : 1, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::Error("cannot create a {}x{} render surface: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    Log::Error("cannot create the software renderer: {}", SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  std::unique_ptr<RenderDevice> device(new RenderDevice());
+  device->renderer_ = renderer;
+  device->surface_ = surface;
+  return device;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window) {
+  // Batching lets SDL merge our draw calls into as few GPU submissions as it can.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) {
+    // A display without GPU acceleration (Xvfb, some VMs) still gets a picture.
+    Log::Warning("no accelerated renderer ({}); using SDL's software renderer", SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) {
+    Log::Error("cannot create a renderer: {}", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<RenderDevice> device(new RenderDevice());
+  device->renderer_ = renderer;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return device;
+}
+
+RenderDevice::~RenderDevice() {
+  for (SDL_Texture* texture : textures_) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  }
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+int RenderDevice::width() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int RenderDevice::height() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+SDL_Texture* RenderDevice::Find(TextureId texture) const {
+  if (!texture || texture.value > textures_.size()) return nullptr;
+  return textures_[texture.value - 1];
+}
+
+TextureId RenderDevice::CreateTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (texture == nullptr) {
+    Log::Error("cannot create a texture: {}", SDL_GetError());
+    return {};
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (!freeSlots_.empty()) {
+    const std::uint32_t slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    textures_[slot] = texture;
+    return TextureId{slot + 1};
+  }
+  textures_.push_back(texture);
+  return TextureId{static_cast<std::uint32_t>(textures_.size())};
+}
+
+void RenderDevice::UpdateTexture(TextureId texture, SDL_Surface* surface) {
+  SDL_Texture* target = Find(texture);
+  if (target == nullptr) return;
+  SDL_Surface* converted = surface;
+  Uint32 format = 0;
+  SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+  if (surface->format->format != format) converted = SDL_ConvertSurfaceFormat(surface, format, 0);
+  if (converted == nullptr) {
+    Log::Error("cannot convert a texture update: {}", SDL_GetError());
+    return;
+  }
+  SDL_UpdateTexture(target, nullptr, converted->pixels, converted->pitch);
+  if (converted != surface) SDL_FreeSurface(converted);
+}
+
+void RenderDevice::DestroyTexture(TextureId texture) {
+  SDL_Texture* target = Find(texture);
+  if (target == nullptr) return;
+  SDL_DestroyTexture(target);
+  textures_[texture.value - 1] = nullptr;
+  freeSlots_.push_back(texture.value - 1);
+}
+
+PixelRect RenderDevice::TextureSize(TextureId texture) const {
+  PixelRect size;
+  if (SDL_Texture* target = Find(texture)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &size.width, &size.height);
+  }
+  return size;
+}
+
+void RenderDevice::Clear(Color color) {
+  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                         ToByte(color.a));
+  SDL_RenderClear(renderer_);
+}
+
+void RenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  SDL_RenderGeometry(renderer_, Find(texture), reinterpret_cast<const SDL_Vertex*>(vertices),
+                     vertexCount, indices, indexCount);
+}
+
+void RenderDevice::Present() {
+  if (surface_ == nullptr) {
+    SDL_RenderPresent(renderer_);
+  } else {
+    // Flushes the batched commands into the surface.
+    SDL_RenderFlush(renderer_);
+  }
+}
+
+Image RenderDevice::ReadPixels() {
+  Image image;
+  image.width = width();
+  image.height = height();
+  image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) *
+                    4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                           image.width * 4) != 0) {
+    Log::Error("cannot read the rendered pixels: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,306 @@
+#include "engine/render/sprite_store.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kWhiteSize = 4;
+
+// The number at the start of an SVG length ("64", "64px", "64.5"); none for other units,
+// which need a viewport to resolve.
+std::optional<float> ParseLength(std::string_view text) {
+  float value = 0.0f;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || value <= 0.0f) return std::nullopt;
+  const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+  if (!unit.empty() && unit != "px") return std::nullopt;
+  return value;
+}
+
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+  std::size_t at = 0;
+  while ((at = tag.find(name, at)) != std::string_view::npos) {
+    // A whole attribute name: preceded by blank space and followed by '='.
+    const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    std::size_t after = at + name.size();
+    while (after < tag.size() && std::isspace(static_cast<unsigned char>(tag[after])))
+      ++after;
+    if (startsWord && after < tag.size() && tag[after] == '=') {
+      std::size_t open = after + 1;
+      while (open < tag.size() && std::isspace(static_cast<unsigned char>(tag[open])))
+        ++open;
+      if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\'')) return std::nullopt;
+      const std::size_t close = tag.find(tag[open], open + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      return tag.substr(open + 1, close - open - 1);
+    }
+    at += name.size();
+  }
+  return std::nullopt;
+}
+
+// The SVG's own size in its pixels: width and height, else the viewBox's size.
+std::optional<Vec2> SvgSize(std::string_view svg) {
+  const std::size_t start = svg.find("<svg");
+  if (start == std::string_view::npos) return std::nullopt;
+  const std::size_t end = svg.find('>', start);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = svg.substr(start, end - start);
+  const auto width = Attribute(tag, "width");
+  const auto height = Attribute(tag, "height");
+  if (width && height) {
+    const auto w = ParseLength(*width);
+    const auto h = ParseLength(*height);
+    if (w && h) return Vec2{*w, *h};
+  }
+  if (const auto box = Attribute(tag, "viewBox")) {
+    std::string numbers(*box);
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    std::istringstream in(numbers);
+    float x = 0, y = 0, w = 0, h = 0;
+    if (in >> x >> y >> w >> h && w > 0 && h > 0) return Vec2{w, h};
+  }
+  return std::nullopt;
+}
+
+// Ids are paths under the sprite folder; refuse ones that would leave it.
+bool SafeId(std::string_view id) {
+  if (id.empty() || id.front() == '/' || id.find('\\') != std::string_view::npos) return false;
+  std::size_t start = 0;
+  while (start <= id.size()) {
+    const std::size_t slash = std::min(id.find('/', start), id.size());
+    const std::string_view part = id.substr(start, slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = slash + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+SpriteStore::SpriteStore(detail::RenderDevice& device, std::string root)
+    : device_(&device), root_(std::move(root)) {}
+
+SpriteStore::~SpriteStore() {
+  ClearPages();
+}
+
+void SpriteStore::ClearPages() {
+  for (Page& page : pages_) {
+    if (page.texture) device_->DestroyTexture(page.texture);
+    if (page.surface != nullptr) SDL_FreeSurface(page.surface);
+  }
+  pages_.clear();
+}
+
+SpriteStore::Page& SpriteStore::NewPage() {
+  Page& page = pages_.emplace_back();
+  page.surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (page.surface == nullptr) {
+    Log::Error("cannot create an atlas page: {}", SDL_GetError());
+    return page;
+  }
+  SDL_FillRect(page.surface, nullptr, SDL_MapRGBA(page.surface->format, 0, 0, 0, 0));
+  if (pages_.size() == 1) {
+    white_ = *page.packer.Insert(kWhiteSize, kWhiteSize);
+    const SDL_Rect rect{white_.x, white_.y, white_.width, white_.height};
+    SDL_FillRect(page.surface, &rect, SDL_MapRGBA(page.surface->format, 255, 255, 255, 255));
+  }
+  return page;
+}
+
+Sprite SpriteStore::Load(std::string_view id, std::string* error) {
+  if (const auto it = byId_.find(id); it != byId_.end()) return it->second;
+  auto fail = [&](const std::string& message) {
+    Log::Error("{}", message);
+    if (error != nullptr) *error = message;
+    return Sprite{};
+  };
+  if (!SafeId(id)) return fail(fmt::format("sprite '{}': not a valid sprite id", id));
+  const std::string path = fmt::format("{}/{}.svg", root_, id);
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return fail(fmt::format("sprite '{}' not found: no file {}", id, path));
+  std::ostringstream text;
+  text << file.rdbuf();
+
+  Entry entry;
+  entry.id = std::string(id);
+  entry.svg = text.str();
+  std::string rasterError;
+  if (!Rasterise(entry, &rasterError)) {
+    return fail(fmt::format("sprite '{}' cannot be loaded from {}: {}", id, path, rasterError));
+  }
+  entries_.push_back(std::move(entry));
+  const Sprite sprite{static_cast<std::uint32_t>(entries_.size())};
+  byId_.emplace(std::string(id), sprite);
+  return sprite;
+}
+
+bool SpriteStore::Preload(const std::vector<std::string>& ids) {
+  // Rasterising is what costs; sizes come from the files, so read them first to order by height.
+  std::vector<std::pair<float, std::string>> ordered;
+  for (const std::string& id : ids) {
+    float height = 0.0f;
+    if (SafeId(id)) {
+      std::ifstream file(fmt::format("{}/{}.svg", root_, id), std::ios::binary);
+      std::ostringstream text;
+      text << file.rdbuf();
+      if (const auto size = SvgSize(text.str())) height = size->y;
+    }
+    ordered.emplace_back(height, id);
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  bool all = true;
+  for (const auto& [height, id] : ordered)
+    all = static_cast<bool>(Load(id)) && all;
+  return all;
+}
+
+bool SpriteStore::Rasterise(Entry& entry, std::string* error) {
+  // SDL_image's SVG parser leaks on text that is no SVG at all; such files stop here.
+  if (entry.svg.find("<svg") == std::string::npos) {
+    *error = "no <svg> element";
+    return false;
+  }
+  const std::optional<Vec2> svgSize = SvgSize(entry.svg);
+  SDL_Surface* raster = nullptr;
+  SDL_RWops* source = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
+  if (svgSize) {
+    entry.worldSize = *svgSize / kSvgPixelsPerUnit;
+    const float scale = rasterPixelsPerUnit_ / kSvgPixelsPerUnit;
+    const int width = std::max(1, static_cast<int>(std::lround(svgSize->x * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(svgSize->y * scale)));
+    // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
+    if (width + kPadding > kPageSize || height + kPadding > kPageSize) {
+      SDL_RWclose(source);
+      *error = fmt::format("its raster of {}x{} pixels does not fit an atlas page of {} pixels",
+                           width, height, kPageSize);
+      return false;
+    }
+    raster = IMG_LoadSizedSVG_RW(source, width, height);
+  } else {
+    // No size we can read: take the loader's own and count it as SVG pixels.
+    raster = IMG_LoadSVG_RW(source);
+    if (raster != nullptr) {
+      entry.worldSize =
+          Vec2{static_cast<float>(raster->w), static_cast<float>(raster->h)} / kSvgPixelsPerUnit;
+    }
+  }
+  SDL_RWclose(source);
+  if (raster == nullptr) {
+    *error = IMG_GetError();
+    if (error->empty()) *error = "not a readable SVG";
+    return false;
+  }
+  const bool placed = Place(entry, raster);
+  SDL_FreeSurface(raster);
+  if (!placed)
+    *error = fmt::format("its raster does not fit an atlas page of {} pixels", kPageSize);
+  return placed;
+}
+
+bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) {
+  if (pages_.empty()) NewPage();
+  std::optional<PixelRect> rect;
+  int page = 0;
+  for (; page < static_cast<int>(pages_.size()); ++page) {
+    rect = pages_[page].packer.Insert(raster->w, raster->h);
+    if (rect) break;
+  }
+  if (!rect) {
+    NewPage();
+    page = static_cast<int>(pages_.size()) - 1;
+    rect = pages_.back().packer.Insert(raster->w, raster->h);
+    if (!rect) return false;
+  }
+  Page& target = pages_[page];
+  if (target.surface == nullptr) return false;
+  SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
+  SDL_Rect destination{rect->x, rect->y, rect->width, rect->height};
+  SDL_BlitSurface(raster, nullptr, target.surface, &destination);
+  target.dirty = true;
+  entry.page = page;
+  entry.rect = *rect;
+  return true;
+}
+
+void SpriteStore::SetRasterPixelsPerUnit(float pixelsPerUnit) {
+  if (!(pixelsPerUnit > 0.0f) || pixelsPerUnit == rasterPixelsPerUnit_) return;
+  rasterPixelsPerUnit_ = pixelsPerUnit;
+  ClearPages();
+  // Tallest first packs tighter.
+  std::vector<Entry*> order;
+  for (Entry& entry : entries_)
+    order.push_back(&entry);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Entry* a, const Entry* b) { return a->worldSize.y > b->worldSize.y; });
+  for (Entry* entry : order) {
+    std::string error;
+    if (!Rasterise(*entry, &error)) {
+      Log::Error("sprite '{}' cannot be re-rasterised: {}", entry->id, error);
+      entry->rect = {};
+    }
+  }
+}
+
+const std::string& SpriteStore::id(Sprite sprite) const {
+  static const std::string kNone;
+  return sprite && sprite.index <= entries_.size() ? entries_[sprite.index - 1].id : kNone;
+}
+
+Vec2 SpriteStore::size(Sprite sprite) const {
+  return sprite && sprite.index <= entries_.size() ? entries_[sprite.index - 1].worldSize : Vec2{};
+}
+
+PixelRect SpriteStore::pixelRect(Sprite sprite) const {
+  return sprite && sprite.index <= entries_.size() ? entries_[sprite.index - 1].rect : PixelRect{};
+}
+
+SpriteStore::Region SpriteStore::region(Sprite sprite) const {
+  if (!sprite || sprite.index > entries_.size()) return {};
+  const Entry& entry = entries_[sprite.index - 1];
+  if (entry.rect.width == 0 || entry.page >= static_cast<int>(pages_.size())) return {};
+  constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
+  return Region{pages_[entry.page].texture, entry.rect.x * kInverse, entry.rect.y * kInverse,
+                (entry.rect.x + entry.rect.width) * kInverse,
+                (entry.rect.y + entry.rect.height) * kInverse};
+}
+
+SpriteStore::Region SpriteStore::white() const {
+  if (pages_.empty()) return {};
+  // The middle of the white square, so that filtering never reaches its transparent border.
+  constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
+  const float u = (white_.x + white_.width * 0.5f) * kInverse;
+  const float v = (white_.y + white_.height * 0.5f) * kInverse;
+  return Region{pages_.front().texture, u, v, u, v};
+}
+
+void SpriteStore::Upload() {
+  if (pages_.empty()) NewPage();
+  for (Page& page : pages_) {
+    if (!page.dirty || page.surface == nullptr) continue;
+    if (!page.texture) {
+      page.texture = device_->CreateTexture(page.surface);
+    } else {
+      device_->UpdateTexture(page.texture, page.surface);
+    }
+    page.dirty = false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/render/sprite_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/render/render_device.h"
+#include "tests/engine/render_fixture.h"
+
+namespace engine {
+namespace {
+
+class SpriteStoreTest : public ::testing::Test {
+ protected:
+  SpriteStoreTest() : device(detail::RenderDevice::CreateSoftware(16, 16)) {
+    previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+  }
+  ~SpriteStoreTest() override { Log::SetSink(previousSink); }
+
+  testing::TempSprites files;
+  std::unique_ptr<detail::RenderDevice> device;
+  std::vector<std::string> errors;
+  Log::Sink previousSink;
+};
+
+TEST_F(SpriteStoreTest, LoadsAnSvgAtItsWorldSizeAndRasterScale) {
+  files.Write("units/knight", testing::SquareSvg(64));
+  files.Write("wide",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 50\">"
+              "<rect width=\"200\" height=\"50\" fill=\"red\"/></svg>");
+  SpriteStore store(*device, files.root());
+  store.SetRasterPixelsPerUnit(50.0f);
+
+  const Sprite knight = store.Load("units/knight");
+  ASSERT_TRUE(knight);
+  EXPECT_EQ(store.id(knight), "units/knight");
+  EXPECT_FLOAT_EQ(store.size(knight).x, 0.64f);
+  EXPECT_EQ(store.pixelRect(knight).width, 32);   // 0.64 units at 50 pixels a unit
+  EXPECT_EQ(store.Load("units/knight"), knight);  // loaded once
+
+  const Sprite wide = store.Load("wide");  // no width or height: the viewBox gives the size
+  ASSERT_TRUE(wide);
+  EXPECT_FLOAT_EQ(store.size(wide).x, 2.0f);
+  EXPECT_FLOAT_EQ(store.size(wide).y, 0.5f);
+  EXPECT_EQ(store.pixelRect(wide).height, 25);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SpriteStoreTest, MissingOrBadSpritesAreEmptyWithAnErrorNamingTheId) {
+  files.Write("broken", "this is not an svg");
+  SpriteStore store(*device, files.root());
+  struct Case {
+    const char* id;
+    const char* says;
+  };
+  for (const Case c :
+       {Case{"towers/no-such-tower", "not found"}, Case{"broken", "cannot be loaded"},
+        Case{"../outside", "not a valid sprite id"}, Case{"", "not a valid"},
+        Case{"/etc/passwd", "not a valid"}}) {
+    std::string error;
+    EXPECT_FALSE(store.Load(c.id, &error)) << c.id;
+    EXPECT_NE(error.find(std::string("'") + c.id + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+  }
+  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_EQ(store.size(Sprite{}).x, 0.0f);
+  EXPECT_FALSE(store.region(Sprite{}).texture);
+}
+
+TEST_F(SpriteStoreTest, PacksManySpritesOntoOnePageAndKeepsHandlesWhenRasterisedAgain) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 40; ++i) {
+    ids.push_back("s" + std::to_string(i));
+    files.Write(ids.back(), testing::SquareSvg(40 + i));
+  }
+  SpriteStore store(*device, files.root());
+  ASSERT_TRUE(store.Preload(ids));
+  store.Upload();
+  EXPECT_EQ(store.pageCount(), 1);
+  const Sprite last = store.Load("s39");
+  const TextureId page = store.region(store.Load("s0")).texture;
+  EXPECT_TRUE(page);
+  EXPECT_EQ(store.region(last).texture, page);
+
+  store.SetRasterPixelsPerUnit(200.0f);
+  store.Upload();
+  EXPECT_EQ(store.Load("s39"), last);
+  EXPECT_EQ(store.pixelRect(last).width, 158);  // 0.79 units at 200 pixels a unit
+  EXPECT_TRUE(store.region(last).texture);
+}
+
+TEST_F(SpriteStoreTest, ASpriteTooLargeForAPageIsAnError) {
+  files.Write("huge", testing::SquareSvg(5000));
+  SpriteStore store(*device, files.root());
+  std::string error;
+  EXPECT_FALSE(store.Load("huge", &error));
+  EXPECT_NE(error.find("'huge'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
