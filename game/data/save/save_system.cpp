@@ -1,0 +1,201 @@
+#include "game/data/save/save_system.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "game/data/config/game_config.h"
+#include "game/data/player/new_player.h"
+#include "game/data/save/save_crypto.h"
+#include "platform/storage/storage.h"
+
+namespace game {
+namespace {
+
+using engine::Log;
+
+std::optional<SaveJson> DecodeEncrypted(std::string_view text) {
+  const auto plain = SaveCrypto::Decrypt(text);
+  if (!plain || plain->empty()) return std::nullopt;
+  auto json = ParseSaveText(*plain);
+  if (!json || !json->is_object()) return std::nullopt;
+  return json;
+}
+
+std::optional<SaveJson> DecodePlain(std::string_view text) {
+  auto json = ParseSaveText(text);
+  if (!json || !json->is_object()) return std::nullopt;
+  return json;
+}
+
+// Counters from a file may already sit near the limit; a fold must not overflow.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(a, b, &sum)) {
+    return b > 0 ? std::numeric_limits<std::int64_t>::max()
+                 : std::numeric_limits<std::int64_t>::min();
+  }
+  return sum;
+}
+
+}  // namespace
+
+bool SaveSystem::Write(std::string_view name, const SaveJson& json) {
+  const platform::Status status = storage_.Replace(name, SaveCrypto::Encrypt(ToSaveText(json)));
+  if (!status) {
+    Log::Error("save: could not write {}: {}", name, status.error().message);
+    return false;
+  }
+  return true;
+}
+
+bool SaveSystem::MoveAside(std::string_view name) {
+  const auto moved = storage_.MoveAside(name);
+  if (!moved) {
+    Log::Error("save: could not move the unreadable {} aside: {}", name, moved.error().message);
+    return false;
+  }
+  Log::Warning("save: {} could not be read; kept as {}", name, *moved);
+  return true;
+}
+
+std::optional<SaveJson> SaveSystem::ReadObject(std::string_view name, bool allowPlain,
+                                               bool* plain) {
+  const auto content = storage_.Read(name);
+  if (!content) {
+    if (content.error().code == platform::ErrorCode::NotFound) return std::nullopt;
+    Log::Error("save: could not read {}: {}", name, content.error().message);
+    MoveAside(name);
+    return std::nullopt;
+  }
+  if (auto json = DecodeEncrypted(*content)) return json;
+  if (allowPlain) {
+    if (auto json = DecodePlain(*content)) {
+      if (plain != nullptr) *plain = true;
+      return json;
+    }
+  }
+  MoveAside(name);
+  return std::nullopt;
+}
+
+// --- player file ------------------------------------------------------------------------------
+
+bool SaveSystem::SaveData(const UserData& userData) {
+  if (playerFileProtected_) {
+    if (!protectedWriteLogged_) {
+      Log::Error("save: the damaged player file could not be moved aside; progress is not saved");
+      protectedWriteLogged_ = true;
+    }
+    return false;
+  }
+  return Write(kSavePath, userData);
+}
+
+void SaveSystem::MigrationUserData() {
+  if (!storage_.Exists(kOldSavePath)) return;
+  if (storage_.Exists(kSavePath)) {
+    // Left behind by a migration whose delete failed: folding it again would replace the
+    // progress made since.
+    Log::Warning("save: a legacy player file remains beside the player file; not migrated");
+    MoveAside(kOldSavePath);
+    return;
+  }
+  bool plain = false;
+  const auto json = ReadObject(kOldSavePath, /*allowPlain=*/true, &plain);
+  if (!json) return;
+  OldUserData old = json->get<OldUserData>();
+  old.CoinCollect = SaturatingAdd(old.CoinCollect, old.Coin);
+  old.GemCollect = SaturatingAdd(old.GemCollect, old.Gem);
+  old.PotionCollect = SaturatingAdd(old.PotionCollect, old.Potion);
+  // The legacy counters already include the potions a new record starts with.
+  const UserData kFresh;
+  old.PotionConsume = SaturatingAdd(old.PotionConsume, kFresh.PotionCollect - kFresh.PotionConsume);
+  if (!Write(kSavePath, old)) return;  // the legacy file stays for the next start
+  if (const platform::Status deleted = storage_.Delete(kOldSavePath); !deleted) {
+    Log::Error("save: could not delete the migrated legacy file: {}", deleted.error().message);
+  }
+  Log::Info("save: migrated the legacy player file");
+}
+
+UserData SaveSystem::Finish(UserData user, const GameConfig& config, bool write) {
+  const bool repaired = RepairKillEnemies(user, config);
+  const bool completed = AddRecordsForNewContent(user, config);
+  if (write || repaired || completed) SaveData(user);
+  return user;
+}
+
+UserData SaveSystem::LoadData(const GameConfig& config) {
+  MigrationUserData();
+
+  const auto content = storage_.Read(kSavePath);
+  const bool playerFileExists =
+      content.ok() || content.error().code != platform::ErrorCode::NotFound;
+  if (content) {
+    if (const auto json = DecodeEncrypted(*content)) {
+      // The file just proved readable: it becomes the backup for this session.
+      if (const platform::Status kept = storage_.Replace(kSaveBackupPath, *content); !kept) {
+        Log::Warning("save: could not keep a backup of the player file: {}", kept.error().message);
+      }
+      return Finish(json->get<UserData>(), config, /*write=*/false);
+    }
+    Log::Error("save: the player file cannot be decrypted or parsed");
+  } else if (playerFileExists) {
+    Log::Error("save: could not read the player file: {}", content.error().message);
+  }
+
+  // The player file is damaged or missing. A damaged one is kept aside, never overwritten;
+  // if that fails, nothing is written to it this session.
+  if (playerFileExists && !MoveAside(kSavePath)) playerFileProtected_ = true;
+
+  const auto backupContent = storage_.Read(kSaveBackupPath);
+  if (backupContent) {
+    if (const auto json = DecodeEncrypted(*backupContent)) {
+      Log::Warning("save: restored the player file from its backup");
+      return Finish(json->get<UserData>(), config, /*write=*/true);
+    }
+    MoveAside(kSaveBackupPath);
+  } else if (backupContent.error().code != platform::ErrorCode::NotFound) {
+    MoveAside(kSaveBackupPath);
+  }
+
+  if (playerFileExists) Log::Error("save: no readable player file or backup; a new player starts");
+  UserData user = CreateNewPlayer(config);
+  SaveData(user);
+  return user;
+}
+
+// --- checkpoint and dungeon files ---------------------------------------------------------------
+
+bool SaveSystem::SetSaveGameData(const SaveGameData& saveGameData) {
+  return Write(kSaveGamePath, saveGameData);
+}
+
+std::optional<SaveGameData> SaveSystem::loadGameData() {
+  bool plain = false;
+  const auto json = ReadObject(kSaveGamePath, /*allowPlain=*/true, &plain);
+  if (!json) return std::nullopt;
+  SaveGameData saveGameData = json->get<SaveGameData>();
+  if (plain) SetSaveGameData(saveGameData);
+  return saveGameData;
+}
+
+bool SaveSystem::DeleteSavGameData() {
+  const platform::Status deleted = storage_.Delete(kSaveGamePath);
+  if (!deleted) Log::Error("save: could not delete the checkpoint: {}", deleted.error().message);
+  return deleted.ok();
+}
+
+bool SaveSystem::SaveDungeoData(const SaveDungeonData& saveDungeonData) {
+  return Write(kSaveDungeonPath, saveDungeonData);
+}
+
+SaveDungeonData SaveSystem::LoadDungeonData() {
+  bool plain = false;
+  const auto json = ReadObject(kSaveDungeonPath, /*allowPlain=*/true, &plain);
+  if (!json) return SaveDungeonData{};
+  SaveDungeonData saveDungeonData = json->get<SaveDungeonData>();
+  if (plain) SaveDungeoData(saveDungeonData);
+  return saveDungeonData;
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/data/player/user_data.h"
+#include "game/data/save/save_dungeon_data.h"
+#include "game/data/save/save_game_data.h"
+
+namespace platform {
+class Storage;
+}
+
+namespace game {
+
+struct GameConfig;
+
+// The save files in the data folder: the player file, the battle checkpoint, the dungeon file
+// (all encrypted JSON, see SaveCrypto) and the legacy plain player file, which is migrated once.
+// Saved files are outside input: a damaged or hostile file never crashes the game, and a file
+// that cannot be read is moved aside (kept under a ".damaged-<n>" name), never overwritten.
+class SaveSystem {
+ public:
+  static constexpr std::string_view kOldSavePath = "userData.json";
+  static constexpr std::string_view kSavePath = "userData2.json";
+  static constexpr std::string_view kSaveGamePath = "saveGame.json";
+  static constexpr std::string_view kSaveDungeonPath = "Dungeon.json";
+  // The player file as it stood when it last loaded, restored when the player file is damaged.
+  static constexpr std::string_view kSaveBackupPath = "userData2.json.backup";
+
+  // `storage` is the data folder; it must outlive this object.
+  explicit SaveSystem(platform::Storage& storage) : storage_(storage) {}
+
+  // Writes the player file; false (and logged) when the write failed.
+  bool SaveData(const UserData& userData);
+  // Migrates the legacy file, then reads the player file, falling back to its backup, or
+  // builds and writes a new player from `config`. Records for configuration entries the
+  // player does not have yet are added (and written). Never fails: a damaged player file with
+  // no good backup is moved aside and a new player starts (logged).
+  UserData LoadData(const GameConfig& config);
+  // Folds the legacy plain file into the player file and deletes it, when there is one and
+  // there is no player file yet.
+  void MigrationUserData();
+
+  bool SetSaveGameData(const SaveGameData& saveGameData);
+  // The checkpoint, or nothing when there is none or it cannot be read (then it is moved
+  // aside). A plain JSON checkpoint is accepted once and rewritten encrypted.
+  std::optional<SaveGameData> loadGameData();
+  bool DeleteSavGameData();
+
+  bool SaveDungeoData(const SaveDungeonData& saveDungeonData);
+  // The dungeon progress; an empty record (not written) when there is no file or it cannot be
+  // read (then it is moved aside). Plain JSON is accepted as for the checkpoint.
+  SaveDungeonData LoadDungeonData();
+
+ private:
+  // The JSON object of a save file; nothing when there is no file or it cannot be read, and
+  // then an unreadable file has been moved aside. `plain` tells whether it was unencrypted
+  // (accepted only when `allowPlain`).
+  std::optional<SaveJson> ReadObject(std::string_view name, bool allowPlain, bool* plain);
+  bool Write(std::string_view name, const SaveJson& json);
+  // Renames a file that cannot be read; false when even that failed.
+  bool MoveAside(std::string_view name);
+  // Repairs and completes a loaded record, then writes it when it changed or `write` is set.
+  UserData Finish(UserData user, const GameConfig& config, bool write);
+
+  platform::Storage& storage_;
+  // Set when a damaged player file could not be moved aside: writing would destroy it.
+  bool playerFileProtected_ = false;
+  bool protectedWriteLogged_ = false;
+};
+
+}  // namespace game
