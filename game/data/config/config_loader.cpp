@@ -54,8 +54,13 @@ bool IsValidId(const std::string& id) {
 
 class ReadContext {
  public:
-  ReadContext(std::filesystem::path folder, std::vector<ConfigError>& errors)
-      : folder_(std::move(folder)), errors_(errors) {}
+  ReadContext(std::filesystem::path folder, std::vector<ConfigError>& errors,
+              ConfigSources& sources)
+      : folder_(std::move(folder)), errors_(errors), sources_(sources) {}
+
+  void AddSource(const std::string& path, const std::string& target) {
+    sources_.Add(file_, path, target);
+  }
 
   void Error(const std::string& path, std::string rule) {
     errors_.push_back({file_, path, std::move(rule)});
@@ -104,6 +109,7 @@ class ReadContext {
  private:
   std::filesystem::path folder_;
   std::vector<ConfigError>& errors_;
+  ConfigSources& sources_;
   std::string file_;
 };
 
@@ -271,6 +277,7 @@ void ReadReferable(ReadContext& context, const Json& json, const std::string& pa
     const std::string relative = fmt::format("{}/{}.json", folder, id);
     const std::optional<Json> file = context.ReadFile(relative, path);
     if (!file) return;
+    context.AddSource(path, relative);
     ReadContext::FileScope scope(context, relative);
     ReadValue(context, *file, "", out);
   } else {
@@ -306,7 +313,7 @@ class RootReader {
 
 ConfigLoadResult LoadConfigFolder(const std::filesystem::path& folder) {
   ConfigLoadResult result;
-  detail::ReadContext context(folder, result.errors);
+  detail::ReadContext context(folder, result.errors, result.sources);
   detail::RootReader roots(context);
   detail::VisitRootFiles(roots, result.config);
   detail::ReadRootFile(context, kDataStoreFile, [&result](detail::ObjectReader& reader) {

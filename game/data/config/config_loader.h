@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/config/config_error.h"
+#include "game/data/config/config_sources.h"
 #include "game/data/config/game_config.h"
 
 namespace game {
@@ -18,6 +19,8 @@ struct ConfigLoadResult {
   // Unreadable files, wrong JSON types, unknown keys and unknown enumeration names. The
   // configuration is only usable when this is empty.
   std::vector<ConfigError> errors;
+  // Which file each record referred to by id came from, for the validator's messages.
+  ConfigSources sources;
 };
 
 // Reads the whole tree under `folder` (typically assets/config). Reads every file it can and
