@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-// A new player's volumes: loud enough to notice, quiet enough not to startle.
+// A new player's starting volumes (0 to 1).
 constexpr float kNewPlayerMusicVolume = 0.6f;
 constexpr float kNewPlayerEffectVolume = 0.5f;
 
