@@ -1,0 +1,415 @@
+#include "engine/physics/physics2d.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+namespace {
+
+b2Vec2 ToB2(Vec2 v) {
+  return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}
+
+const b2Transform& Identity() {
+  static const b2Transform identity = [] {
+    b2Transform t;
+    t.SetIdentity();
+    return t;
+  }();
+  return identity;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+// Box2D gives polygons a skin of b2_polygonRadius for its solver; queries want the exact
+// outline, so the skin is taken off (m_radius = 0) wherever a polygon is made here.
+bool MakePolygon(const detail::WorldShape& shape, b2PolygonShape& out) {
+  // b2PolygonShape::Set silently turns a degenerate outline into a 2 x 2 box: refuse those.
+  float area = 0.0f;
+  for (int i = 0; i < shape.count; ++i) {
+    const Vec2 a = shape.points[i];
+    const Vec2 b = shape.points[(i + 1) % shape.count];
+    if ((b - a).Length() <= b2_linearSlop) return false;
+    area += Cross(a, b);
+  }
+  if (std::abs(area) * 0.5f <= b2_linearSlop * b2_linearSlop) return false;
+  b2Vec2 points[detail::WorldShape::kMaxPoints];
+  for (int i = 0; i < shape.count; ++i)
+    points[i] = ToB2(shape.points[i]);
+  out.Set(points, shape.count);
+  out.m_radius = 0.0f;
+  return true;
+}
+
+}  // namespace
+
+struct Physics2D::Impl {
+  struct Entry {
+    Collider2D* collider = nullptr;
+    int proxy = b2_nullNode;
+    bool usable = false;
+    bool circle = true;
+    b2CircleShape circleShape;
+    b2PolygonShape polygonShape;
+
+    const b2Shape& shape() const {
+      return circle ? static_cast<const b2Shape&>(circleShape) : polygonShape;
+    }
+  };
+
+  // Collects the proxies a tree query or ray cast visits.
+  struct Collector {
+    std::vector<int>* out;
+    bool QueryCallback(int proxy) {
+      out->push_back(proxy);
+      return true;
+    }
+    float RayCastCallback(const b2RayCastInput& input, int proxy) {
+      out->push_back(proxy);
+      return input.maxFraction;
+    }
+  };
+
+  b2DynamicTree tree;
+  std::vector<Entry> entries;  // by collider slot
+  std::vector<int> slotOfProxy;
+  std::vector<int> candidates;
+  std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
+  std::uint64_t syncedFixedStep = std::numeric_limits<std::uint64_t>::max();
+
+  void Rebuild(Entry& entry) {
+    detail::WorldShape shape;
+    entry.usable = entry.collider->BuildWorldShape(shape);
+    entry.circle = shape.circle;
+    if (entry.usable && shape.circle) {
+      entry.circleShape.m_p = ToB2(shape.centre);
+      entry.circleShape.m_radius = shape.radius;
+    } else if (entry.usable) {
+      entry.usable = MakePolygon(shape, entry.polygonShape);
+    }
+    b2AABB box;
+    if (entry.usable) {
+      entry.shape().ComputeAABB(&box, Identity(), 0);
+    } else {
+      box.lowerBound = box.upperBound = b2Vec2(0.0f, 0.0f);
+    }
+    if (entry.proxy == b2_nullNode) {
+      entry.proxy = tree.CreateProxy(box, nullptr);
+      if (static_cast<std::size_t>(entry.proxy) >= slotOfProxy.size()) {
+        slotOfProxy.resize(static_cast<std::size_t>(entry.proxy) + 1, -1);
+      }
+    } else {
+      tree.MoveProxy(entry.proxy, box, b2Vec2(0.0f, 0.0f));
+    }
+  }
+
+  // Live, in the mask, not being destroyed.
+  const Entry* Candidate(int proxy, LayerMask mask) const {
+    const int slot = slotOfProxy[static_cast<std::size_t>(proxy)];
+    if (slot < 0) return nullptr;
+    const Entry& entry = entries[static_cast<std::size_t>(slot)];
+    if (!entry.usable) return nullptr;
+    const GameObject& object = entry.collider->gameObject();
+    if (object.destroying() || (LayerBit(object.layer()) & mask) == 0) return nullptr;
+    return &entry;
+  }
+
+  void Query(const b2AABB& box) {
+    candidates.clear();
+    Collector collector{&candidates};
+    tree.Query(&collector, box);
+  }
+};
+
+namespace {
+
+void SortByCreation(std::vector<Collider2D*>& colliders) {
+  std::sort(colliders.begin(), colliders.end(), [](const Collider2D* a, const Collider2D* b) {
+    return a->creationIndex() < b->creationIndex();
+  });
+}
+
+}  // namespace
+
+Physics2D::Physics2D(World& world) : world_(&world), impl_(std::make_unique<Impl>()) {}
+
+Physics2D::~Physics2D() {
+  for (Impl::Entry& entry : impl_->entries)
+    entry.collider->registered_ = false;
+}
+
+std::size_t Physics2D::colliderCount() const {
+  return impl_->entries.size();
+}
+
+void Physics2D::Register(Collider2D& collider) {
+  if (collider.registered_) return;
+  collider.registered_ = true;
+  collider.slot_ = impl_->entries.size();
+  Impl::Entry& entry = impl_->entries.emplace_back();
+  entry.collider = &collider;
+  impl_->Rebuild(entry);
+  impl_->slotOfProxy[static_cast<std::size_t>(entry.proxy)] = static_cast<int>(collider.slot_);
+}
+
+void Physics2D::Unregister(Collider2D& collider) {
+  if (!collider.registered_) return;
+  collider.registered_ = false;
+  auto& entries = impl_->entries;
+  const std::size_t slot = collider.slot_;
+  impl_->slotOfProxy[static_cast<std::size_t>(entries[slot].proxy)] = -1;
+  impl_->tree.DestroyProxy(entries[slot].proxy);
+  if (slot + 1 != entries.size()) {
+    entries[slot] = entries.back();
+    entries[slot].collider->slot_ = slot;
+    impl_->slotOfProxy[static_cast<std::size_t>(entries[slot].proxy)] = static_cast<int>(slot);
+  }
+  entries.pop_back();
+}
+
+void Physics2D::Refresh(Collider2D& collider) {
+  if (collider.registered_) impl_->Rebuild(impl_->entries[collider.slot_]);
+}
+
+void Physics2D::SyncTransforms() {
+  for (Impl::Entry& entry : impl_->entries)
+    impl_->Rebuild(entry);
+  impl_->syncedFrame = world_->time().frameCount();
+  impl_->syncedFixedStep = world_->time().fixedStepCount();
+}
+
+void Physics2D::EnsureSynced() {
+  const Time& time = world_->time();
+  if (time.frameCount() != impl_->syncedFrame || time.fixedStepCount() != impl_->syncedFixedStep) {
+    SyncTransforms();
+  }
+}
+
+int Physics2D::OverlapPointAll(Vec2 point, LayerMask mask, std::vector<Collider2D*>& results) {
+  results.clear();
+  EnsureSynced();
+  b2AABB box;
+  box.lowerBound = box.upperBound = ToB2(point);
+  impl_->Query(box);
+  for (const int proxy : impl_->candidates) {
+    const Impl::Entry* entry = impl_->Candidate(proxy, mask);
+    if (entry != nullptr && entry->shape().TestPoint(Identity(), ToB2(point))) {
+      results.push_back(entry->collider);
+    }
+  }
+  SortByCreation(results);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 point, LayerMask mask) {
+  std::vector<Collider2D*>& results = pressHits_;
+  OverlapPointAll(point, mask, results);
+  return results.empty() ? nullptr : results.front();
+}
+
+namespace {
+
+// Exact overlap of a query shape against every candidate; shared by circle and box queries.
+template <class Entry, class Impl>
+void CollectOverlaps(Impl& impl, const b2Shape& query, LayerMask mask,
+                     std::vector<Collider2D*>& results) {
+  b2AABB box;
+  query.ComputeAABB(&box, Identity(), 0);
+  impl.Query(box);
+  for (const int proxy : impl.candidates) {
+    const Entry* entry = impl.Candidate(proxy, mask);
+    if (entry != nullptr && b2TestOverlap(&query, 0, &entry->shape(), 0, Identity(), Identity())) {
+      results.push_back(entry->collider);
+    }
+  }
+  SortByCreation(results);
+}
+
+}  // namespace
+
+int Physics2D::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
+                                std::vector<Collider2D*>& results) {
+  results.clear();
+  EnsureSynced();
+  b2CircleShape circle;
+  circle.m_p = ToB2(centre);
+  circle.m_radius = std::max(radius, 0.0f);
+  CollectOverlaps<Impl::Entry>(*impl_, circle, mask, results);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* Physics2D::OverlapCircle(Vec2 centre, float radius, LayerMask mask) {
+  OverlapCircleAll(centre, radius, mask, pressHits_);
+  return pressHits_.empty() ? nullptr : pressHits_.front();
+}
+
+int Physics2D::OverlapBoxAll(Vec2 centre, Vec2 size, float angle, LayerMask mask,
+                             std::vector<Collider2D*>& results) {
+  results.clear();
+  EnsureSynced();
+  const Vec2 half{std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f};
+  if (half.x <= 0.0f || half.y <= 0.0f) {
+    // A box of no width is its centre line; treat it as the point it collapses to at worst.
+    return OverlapPointAll(centre, mask, results);
+  }
+  b2PolygonShape box;
+  box.SetAsBox(half.x, half.y, ToB2(centre), angle * kDegreesToRadians);
+  box.m_radius = 0.0f;
+  CollectOverlaps<Impl::Entry>(*impl_, box, mask, results);
+  return static_cast<int>(results.size());
+}
+
+Collider2D* Physics2D::OverlapBox(Vec2 centre, Vec2 size, float angle, LayerMask mask) {
+  OverlapBoxAll(centre, size, angle, mask, pressHits_);
+  return pressHits_.empty() ? nullptr : pressHits_.front();
+}
+
+int Physics2D::OverlapSphere(Vec3 centre, float radius, LayerMask mask,
+                             std::vector<Collider2D*>& results) {
+  const float planeSquared = radius * radius - centre.z * centre.z;
+  if (radius < 0.0f || planeSquared < 0.0f) {
+    results.clear();
+    return 0;
+  }
+  return OverlapCircleAll(centre.xy(), std::sqrt(planeSquared), mask, results);
+}
+
+RaycastHit Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+  const float length = direction.Length();
+  if (length <= 0.0f || distance <= 0.0f) {
+    Collider2D* inside = OverlapPoint(origin, mask);
+    if (inside == nullptr) return {};
+    return RaycastHit{inside, origin, {}, 0.0f, 0.0f};
+  }
+  EnsureSynced();
+  const Vec2 unit = direction / length;
+  b2RayCastInput input;
+  input.p1 = ToB2(origin);
+  input.p2 = ToB2(origin + unit * distance);
+  input.maxFraction = 1.0f;
+  impl_->candidates.clear();
+  Impl::Collector collector{&impl_->candidates};
+  impl_->tree.RayCast(&collector, input);
+
+  RaycastHit best;
+  for (const int proxy : impl_->candidates) {
+    const Impl::Entry* entry = impl_->Candidate(proxy, mask);
+    if (entry == nullptr) continue;
+    RaycastHit hit;
+    if (entry->shape().TestPoint(Identity(), input.p1)) {
+      hit = RaycastHit{entry->collider, origin, -unit, 0.0f, 0.0f};
+    } else {
+      b2RayCastOutput output;
+      if (!entry->shape().RayCast(&output, input, Identity(), 0)) continue;
+      hit = RaycastHit{entry->collider, origin + unit * (output.fraction * distance),
+                       FromB2(output.normal), output.fraction * distance, output.fraction};
+    }
+    if (!best || hit.fraction < best.fraction ||
+        (hit.fraction == best.fraction &&
+         hit.collider->creationIndex() < best.collider->creationIndex())) {
+      best = hit;
+    }
+  }
+  return best;
+}
+
+int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                             LayerMask mask, std::vector<RaycastHit>& results) {
+  results.clear();
+  EnsureSynced();
+  radius = std::max(radius, 0.0f);
+  const float length = direction.Length();
+  const Vec2 unit = length > 0.0f ? direction / length : Vec2{};
+  distance = length > 0.0f ? std::max(distance, 0.0f) : 0.0f;
+  const Vec2 end = origin + unit * distance;
+
+  b2AABB swept;
+  swept.lowerBound = b2Vec2(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
+  swept.upperBound = b2Vec2(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
+  impl_->Query(swept);
+
+  b2CircleShape circle;
+  circle.m_p = ToB2(origin);
+  circle.m_radius = radius;
+  for (const int proxy : impl_->candidates) {
+    const Impl::Entry* entry = impl_->Candidate(proxy, mask);
+    if (entry == nullptr) continue;
+    if (b2TestOverlap(&circle, 0, &entry->shape(), 0, Identity(), Identity())) {
+      results.push_back(RaycastHit{entry->collider, origin, -unit, 0.0f, 0.0f});
+      continue;
+    }
+    if (distance <= 0.0f) continue;
+    b2ShapeCastInput input;
+    input.proxyA.Set(&entry->shape(), 0);
+    input.proxyB.Set(&circle, 0);
+    input.transformA = Identity();
+    input.transformB = Identity();
+    input.translationB = ToB2(unit * distance);
+    b2ShapeCastOutput output;
+    if (!b2ShapeCast(&output, &input) || output.lambda > 1.0f) continue;
+    Vec2 normal = FromB2(output.normal);
+    if (normal.x * unit.x + normal.y * unit.y > 0.0f) normal = -normal;
+    results.push_back(RaycastHit{entry->collider, FromB2(output.point), normal,
+                                 output.lambda * distance, output.lambda});
+  }
+  std::sort(results.begin(), results.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->creationIndex() < b.collider->creationIndex();
+  });
+  return static_cast<int>(results.size());
+}
+
+void Physics2D::BeginFrame(World& world) {
+  const Input* input = world.GetSystem<Input>();
+  if (input != nullptr && input->pointerDown()) DispatchPress(world);
+}
+
+void Physics2D::DispatchPress(World& world) {
+  const Camera* camera = Camera::main(world);
+  if (camera == nullptr) return;
+  const Vec2 point = camera->ScreenToWorld(world.GetSystem<Input>()->pointerPosition());
+  OverlapPointAll(point, pressMask_, pressHits_);
+  if (pressHits_.empty()) return;
+  // The topmost object: drawn last among those with a drawable; without one, below them all,
+  // the later made on top.
+  Collider2D* top = nullptr;
+  const Drawable* topDrawable = nullptr;
+  for (Collider2D* hit : pressHits_) {
+    const Drawable* drawable = hit->gameObject().GetComponent<Drawable>();
+    const bool over = top == nullptr ||
+                      (drawable != nullptr &&
+                       (topDrawable == nullptr || Drawable::DrawnOver(*drawable, *topDrawable))) ||
+                      (drawable == nullptr && topDrawable == nullptr);
+    if (over) {
+      top = hit;
+      topDrawable = drawable;
+    }
+  }
+  // Handlers may destroy or create components: hold handles, check each before calling.
+  std::vector<Ref<Component>> targets;
+  for (const auto& component : top->gameObject().components())
+    targets.emplace_back(component.get());
+  for (const Ref<Component>& target : targets) {
+    Component* component = target.get();
+    if (component != nullptr && component->isActiveAndEnabled()) component->OnMouseDown();
+  }
+}
+
+}  // namespace engine
