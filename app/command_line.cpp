@@ -15,6 +15,19 @@ std::optional<std::uint64_t> ParseCount(std::string_view text) {
   return value;
 }
 
+// "1280x720": two whole numbers from 1 to 16384.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width = ParseCount(text.substr(0, x));
+  const auto height = ParseCount(text.substr(x + 1));
+  constexpr std::uint64_t kLargest = 16384;
+  if (!width || !height || *width == 0 || *height == 0 || *width > kLargest || *height > kLargest) {
+    return std::nullopt;
+  }
+  return std::pair{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -46,10 +59,29 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--data-dir") {
       if (!value(text)) return result;
       options.dataDir = std::string(text);
+    } else if (argument == "--scene") {
+      if (!value(text)) return result;
+      options.scene = std::string(text);
+    } else if (argument == "--screenshot") {
+      if (!value(text)) return result;
+      options.screenshot = std::string(text);
+    } else if (argument == "--window") {
+      if (!value(text)) return result;
+      const auto size = ParseSize(text);
+      if (!size) {
+        result.error = fmt::format("--window needs WIDTHxHEIGHT (1 to 16384 each), not '{}'", text);
+        return result;
+      }
+      options.windowWidth = size->first;
+      options.windowHeight = size->second;
     } else {
       result.error = fmt::format("unknown option '{}'", argument);
       return result;
     }
+  }
+  // Without a frame count the run has no last frame to take.
+  if (!options.screenshot.empty() && !options.frames) {
+    result.error = "--screenshot needs --frames N";
   }
   return result;
 }
@@ -61,6 +93,9 @@ std::string Usage(std::string_view program) {
       "  --frames N        quit after N frames\n"
       "  --data-dir DIR    keep saves and logs in DIR instead of the default data folder\n"
       "  --seed S          seed the random source (default: a fixed seed)\n"
+      "  --scene NAME      start in the named scene (engine-demo: the engine's demo)\n"
+      "  --screenshot FILE after the last frame, write it to FILE as PNG (needs --frames)\n"
+      "  --window WxH      window size in pixels, also the headless picture's (default 1280x720)\n"
       "  --help            show this text\n",
       program);
 }

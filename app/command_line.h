@@ -13,6 +13,10 @@ struct Options {
   std::optional<std::uint64_t> frames;  // run this many frames, then quit
   std::string dataDir;                  // empty: the platform's default data folder
   std::optional<std::uint64_t> seed;
+  std::string scene;       // empty: the game's first scene
+  std::string screenshot;  // write the frame after the last one as PNG here
+  int windowWidth = 1280;  // window size, also the headless picture's size
+  int windowHeight = 720;
   bool help = false;
 };
 

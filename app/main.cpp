@@ -1,12 +1,18 @@
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/engine_demo.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/windowed_runner.h"
 #include "game/scenes/scene_list.h"
 
 namespace {
@@ -31,23 +37,59 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(argv[0]).c_str(), stdout);
     return 0;
   }
-  if (!options.headless) {
-    engine::Log::Warning("the windowed runner is not built yet; running headless");
-  }
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
   engine::World world(options.seed.value_or(engine::Random::kDefaultSeed));
-  game::RegisterScenes(world);
-  world.LoadSceneNow(game::kFirstScene);
+  // Input first: the physics module's press dispatch reads this frame's pointer.
+  world.AddSystem(std::make_unique<engine::Input>());
+  world.AddSystem(std::make_unique<engine::Physics2D>(world));
+  std::unique_ptr<engine::RenderSystem> renderer =
+      options.headless
+          ? engine::RenderSystem::CreateHeadless(options.windowWidth, options.windowHeight)
+          : engine::RenderSystem::CreateWindowed("Gatehold", options.windowWidth,
+                                                 options.windowHeight);
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "gatehold: cannot %s (see the log above)\n",
+                 options.headless ? "create the headless renderer" : "open the window");
+    return 1;
+  }
+  engine::RenderSystem& render = world.AddSystem(std::move(renderer));
 
-  engine::HeadlessRunner runner(world);
+  game::RegisterScenes(world);
+  app::RegisterEngineDemo(world);
+  const std::string scene = options.scene.empty() ? game::kFirstScene : options.scene;
+  if (!world.scenes().Contains(scene)) {
+    std::fprintf(stderr, "gatehold: no scene named '%s'\n", scene.c_str());
+    return 2;
+  }
+  world.LoadSceneNow(scene);
+
   std::uint64_t frame = 0;
-  while (!world.quitRequested() && !interrupted && (!options.frames || frame < *options.frames)) {
-    runner.RunFrames(1);
-    ++frame;
+  auto more = [&] {
+    return !world.quitRequested() && !interrupted && (!options.frames || frame < *options.frames);
+  };
+  if (options.headless) {
+    engine::HeadlessRunner runner(world);
+    for (; more(); ++frame)
+      runner.RunFrames(1);
+  } else {
+    engine::WindowedRunner runner(world, render);
+    for (; more() && runner.RunFrame(); ++frame) {
+    }
+  }
+
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    std::string error;
+    if (render.SaveScreenshot(world, options.screenshot, &error)) {
+      engine::Log::Info("wrote {} after {} frames", options.screenshot, frame);
+    } else {
+      std::fprintf(stderr, "gatehold: cannot write the screenshot: %s\n", error.c_str());
+      status = 1;
+    }
   }
   world.Quit();
-  return 0;
+  return status;
 }

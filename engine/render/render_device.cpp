@@ -43,7 +43,20 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height
   return device;
 }
 
-std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window) {
+std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const char* title, int width,
+                                                           int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("cannot start SDL's video: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    Log::Error("cannot open a {}x{} window: {}", width, height, SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
   // Batching lets SDL merge our draw calls into as few GPU submissions as it can.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -56,10 +69,13 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateForWindow(SDL_Window* window) 
   }
   if (renderer == nullptr) {
     Log::Error("cannot create a renderer: {}", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   std::unique_ptr<RenderDevice> device(new RenderDevice());
   device->renderer_ = renderer;
+  device->window_ = window;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return device;
 }
@@ -70,6 +86,10 @@ RenderDevice::~RenderDevice() {
   }
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  if (window_ != nullptr) {
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
 }
 
 int RenderDevice::width() const {

@@ -37,9 +37,9 @@ class RenderDevice {
  public:
   // A software renderer over a new RGBA surface of width x height pixels.
   static std::unique_ptr<RenderDevice> CreateSoftware(int width, int height);
-  // An accelerated renderer for the window (vsync, batching); null with the SDL error logged.
-  // The window stays owned by the caller and must outlive the device.
-  static std::unique_ptr<RenderDevice> CreateForWindow(SDL_Window* window);
+  // Opens a resizable window (starting SDL's video subsystem) with an accelerated renderer,
+  // vsync and batching on; null with the SDL error logged. The device owns the window.
+  static std::unique_ptr<RenderDevice> CreateWindowed(const char* title, int width, int height);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
   RenderDevice& operator=(const RenderDevice&) = delete;
@@ -66,6 +66,7 @@ class RenderDevice {
   Image ReadPixels();
 
   SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
 
  private:
   RenderDevice() = default;
@@ -73,6 +74,7 @@ class RenderDevice {
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;      // software target, owned
+  SDL_Window* window_ = nullptr;        // owned; the video subsystem is held while it lives
   std::vector<SDL_Texture*> textures_;  // slot value - 1; null once destroyed
   std::vector<std::uint32_t> freeSlots_;
 };

@@ -19,6 +19,15 @@ std::unique_ptr<RenderSystem> RenderSystem::CreateHeadless(int width, int height
   return std::make_unique<RenderSystem>(std::move(device), std::move(spriteRoot));
 }
 
+std::unique_ptr<RenderSystem> RenderSystem::CreateWindowed(const std::string& title, int width,
+                                                           int height, std::string spriteRoot) {
+  auto device = detail::RenderDevice::CreateWindowed(title.c_str(), width, height);
+  if (device == nullptr) return nullptr;
+  auto system = std::make_unique<RenderSystem>(std::move(device), std::move(spriteRoot));
+  system->SetDrawEveryFrame(true);
+  return system;
+}
+
 RenderSystem::RenderSystem(std::unique_ptr<detail::RenderDevice> device, std::string spriteRoot)
     : device_(std::move(device)),
       sprites_(std::make_unique<SpriteStore>(*device_, std::move(spriteRoot))),

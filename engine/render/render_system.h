@@ -30,7 +30,11 @@ class RenderSystem : public System {
   // A headless renderer with a width x height software surface; null when SDL cannot make one.
   static std::unique_ptr<RenderSystem> CreateHeadless(int width, int height,
                                                       std::string spriteRoot = DefaultSpriteRoot());
-  // Takes the device (a window's, made by the windowed runner).
+  // A window of width x height pixels drawn every frame; null when it cannot be opened.
+  static std::unique_ptr<RenderSystem> CreateWindowed(const std::string& title, int width,
+                                                      int height,
+                                                      std::string spriteRoot = DefaultSpriteRoot());
+  // Takes the device.
   RenderSystem(std::unique_ptr<detail::RenderDevice> device, std::string spriteRoot);
   ~RenderSystem() override;
 

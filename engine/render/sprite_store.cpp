@@ -276,9 +276,13 @@ SpriteStore::Region SpriteStore::region(Sprite sprite) const {
   const Entry& entry = entries_[sprite.index - 1];
   if (entry.rect.width == 0 || entry.page >= static_cast<int>(pages_.size())) return {};
   constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
-  return Region{pages_[entry.page].texture, entry.rect.x * kInverse, entry.rect.y * kInverse,
-                (entry.rect.x + entry.rect.width) * kInverse,
-                (entry.rect.y + entry.rect.height) * kInverse};
+  // Half a pixel in from the edge, so that linear filtering in the window never blends in the
+  // transparent padding (which shows as seams between tiles).
+  constexpr float kInset = 0.5f;
+  return Region{pages_[entry.page].texture, (entry.rect.x + kInset) * kInverse,
+                (entry.rect.y + kInset) * kInverse,
+                (entry.rect.x + entry.rect.width - kInset) * kInverse,
+                (entry.rect.y + entry.rect.height - kInset) * kInverse};
 }
 
 SpriteStore::Region SpriteStore::white() const {

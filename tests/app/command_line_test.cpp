@@ -13,6 +13,17 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(r.options.frames, 120u);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(r.options.seed, 9u);
+  EXPECT_EQ(r.options.scene, "");
+  EXPECT_EQ(r.options.windowWidth, 1280);
+  EXPECT_EQ(r.options.windowHeight, 720);
+
+  const ParseResult shot = ParseCommandLine({"--scene", "engine-demo", "--frames", "60",
+                                             "--screenshot", "demo.png", "--window", "800x600"});
+  ASSERT_EQ(shot.error, "");
+  EXPECT_EQ(shot.options.scene, "engine-demo");
+  EXPECT_EQ(shot.options.screenshot, "demo.png");
+  EXPECT_EQ(shot.options.windowWidth, 800);
+  EXPECT_EQ(shot.options.windowHeight, 600);
 }
 
 struct BadCase {
@@ -26,6 +37,12 @@ TEST(CommandLine, RejectsBadArgumentsWithAReason) {
       {{"--frames", "-3"}, "--frames needs a whole number, not '-3'"},
       {{"--seed", "12x"}, "--seed needs a whole number, not '12x'"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+      {{"--window", "800"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '800'"},
+      {{"--window", "0x600"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '0x600'"},
+      {{"--window", "99999x600"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '99999x600'"},
+      {{"--window", "800x-6"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '800x-6'"},
   };
   for (const BadCase& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error);
