@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/data/config/enemy_resources.h"
+#include "game/data/config/enumerations.h"
+#include "game/data/config/level_resources.h"
+#include "game/data/shared/singleton_base.h"
+
+namespace game {
+
+class EnemyManager;
+class PathManager;
+class SpawnManger;
+class WaveManager;
+
+// The battle as its parts see it: the managers of the scene and the few operations of the
+// orchestrator that paths, waves and enemies call. GameManager is the implementation; tests put
+// a recording fake in its place, so each part runs headless without the data store.
+class BattleContext : public SingletonBase<BattleContext> {
+ public:
+  // Scene references, wired by the scene builder.
+  engine::Ref<PathManager> pathManager;
+  engine::Ref<EnemyManager> enemyManager;
+  engine::Ref<SpawnManger> spawnManager;
+  engine::Ref<WaveManager> waveManager;
+
+  // The level being played; null before the data store has one.
+  virtual const LevelData* GetCurrentLevelData() = 0;
+  // First configuration record of the type; null when there is none.
+  virtual const EnemyData* GetEnemyDataByType(EnemyType type) = 0;
+
+  // A wave's schedule names a path start: show its marker (wave 0 stops time first).
+  virtual void ShowNextWave(int pathIndex, float seconds) = 0;
+  // A marker was tapped or finished its countdown.
+  virtual void StartRunWave() = 0;
+  // The next-wave button goes away when a new wave begins.
+  virtual void HideNextWaveButton() = 0;
+  // The last wave and the field are clear (true), or the battle is lost.
+  virtual void ShowRewardScreen(bool win) = 0;
+
+  // An enemy reached the gate. False when the gate fell and play must hold (the revive popup).
+  virtual bool SetDamage(int damage) = 0;
+  // Pays a kill (skulls in a dungeon, boosted while the money boost runs).
+  virtual void AddCoin(int amount) = 0;
+  virtual void SpawnAddCoin(int reward, engine::Vec3 position) = 0;
+  // Counts a kill for missions.
+  virtual void CountKill(EnemyType type) = 0;
+  // A camera drag closes the tower ring.
+  virtual void HideCircleView() = 0;
+};
+
+}  // namespace game

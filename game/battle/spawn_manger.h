@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "game/battle/game_data.h"
+#include "game/battle/object_pool.h"
+#include "game/data/config/enumerations.h"
+
+namespace game {
+
+class BaseEnemy;
+
+// The battle's spawner: finds the pools by their object names and hands out enemies,
+// projectiles and coin pop-ups from them. An empty pool name logs "MISSING POOL"; a pool that
+// is missing or exhausted gives nothing, and every caller skips.
+class SpawnManger : public engine::Component {
+ public:
+  // Scene data: parents of the objects in use.
+  engine::Ref<engine::GameObject> towerParent;
+  engine::Ref<engine::GameObject> enemyParent;
+  engine::Ref<engine::GameObject> projectileParent;
+
+  void Init(const std::vector<engine::Ref<ObjectPool>>& pools);
+  ObjectPool* FindPool(const std::string& name) const;
+
+  // A set-up, registered enemy at `location` on path `path` (0 counts as 1), or null.
+  BaseEnemy* SpawnEnemy(engine::Vec3 location, EnemyType type, int path);
+
+  // A free projectile of the type under the projectile parent, or null; the tower aims it.
+  template <class T>
+  T* SpawnProjectile(ProjectileType type) {
+    engine::GameObject* object = Take(GameData::ProjectileTypeToName(type), projectileParent);
+    return object == nullptr ? nullptr : object->GetComponent<T>();
+  }
+  // A free coin pop-up under the enemy parent, or null; the caller places and shows it.
+  template <class T>
+  T* SpawnAddCoinView() {
+    engine::GameObject* object = Take(GameData::GetAddCoinName(), enemyParent);
+    return object == nullptr ? nullptr : object->GetComponent<T>();
+  }
+
+  const std::vector<engine::Ref<ObjectPool>>& pools() const { return pools_; }
+
+ private:
+  engine::GameObject* Take(const std::string& poolName,
+                           const engine::Ref<engine::GameObject>& parent);
+
+  std::vector<engine::Ref<ObjectPool>> pools_;
+  std::map<std::string, engine::Ref<ObjectPool>, std::less<>> poolDic_;
+};
+
+}  // namespace game

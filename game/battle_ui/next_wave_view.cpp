@@ -1,0 +1,56 @@
+#include "game/battle_ui/next_wave_view.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/battle/battle_context.h"
+#include "game/battle/wave_manager.h"
+
+namespace game {
+
+void NextWaveView::InitView() {
+  countingDown_ = false;
+  remaining_ = 0.0f;
+}
+
+void NextWaveView::SetPosition(engine::Vec2 start, engine::Vec2 firstPoint) {
+  transform().SetPosition({start.x, start.y, 0.0f});
+  const engine::Vec2 along = firstPoint - start;
+  if (along.SquaredLength() > 0.0f) {
+    transform().SetRotation(std::atan2(along.y, along.x) / engine::kDegreesToRadians);
+  }
+}
+
+void NextWaveView::Show(float seconds) {
+  gameObject().SetActive(true);
+  BattleContext* battle = BattleContext::Instance(world());
+  const bool firstWave = battle == nullptr || !battle->waveManager ||
+                         battle->waveManager->CurrentWaveIndex() == 0;
+  countingDown_ = !firstWave;
+  remaining_ = seconds;
+}
+
+void NextWaveView::Hide() {
+  countingDown_ = false;
+  gameObject().SetActive(false);
+}
+
+bool NextWaveView::shown() const {
+  return gameObject().activeSelf();
+}
+
+void NextWaveView::OnTap() {
+  if (!shown()) return;
+  if (BattleContext* battle = BattleContext::Instance(world())) battle->StartRunWave();
+}
+
+void NextWaveView::Update() {
+  if (!countingDown_) return;
+  remaining_ -= world().time().deltaTime();
+  if (remaining_ > 0.0f) return;
+  countingDown_ = false;
+  if (BattleContext* battle = BattleContext::Instance(world())) battle->StartRunWave();
+}
+
+}  // namespace game
