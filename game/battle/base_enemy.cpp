@@ -90,8 +90,8 @@ void BaseEnemy::Move() {
   const float z = transform().position().z;
   transform().SetPosition({moved.x, moved.y, z});
   if ((target - position).SquaredLength() > 0.0f) {
-    transform().SetRotation(enemy_motion::TurnTowards(transform().rotation(),
-                                                      Degrees(target - position), kTurnRate * step));
+    transform().SetRotation(enemy_motion::TurnTowards(
+        transform().rotation(), Degrees(target - position), kTurnRate * step));
   }
 }
 
@@ -149,10 +149,9 @@ void BaseEnemy::SetSlowDisplay(bool on) {
 void BaseEnemy::ReStart() {
   if (isDead_) return;
   BattleContext* battle = BattleContext::Instance(world());
-  const engine::Vec2 start =
-      battle != nullptr && battle->pathManager
-          ? battle->pathManager->GetStartPosition(pathNumber_)
-          : transform().position().xy();
+  const engine::Vec2 start = battle != nullptr && battle->pathManager
+                                 ? battle->pathManager->GetStartPosition(pathNumber_)
+                                 : transform().position().xy();
   transform().SetPosition({start.x, start.y, 0.0f});
   indexOfPath_ = 0;
   StartRoutine(RestartRoutine());

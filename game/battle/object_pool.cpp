@@ -19,8 +19,7 @@ engine::Routine ObjectPool::Fill() {
 }
 
 engine::GameObject* ObjectPool::MakeCopy() {
-  engine::GameObject* copy =
-      world().Instantiate(targetObject, &gameObject(), kParkingPosition);
+  engine::GameObject* copy = world().Instantiate(targetObject, &gameObject(), kParkingPosition);
   if (copy == nullptr) return nullptr;
   PoolableObject* poolable = copy->GetComponent<PoolableObject>();
   if (poolable == nullptr) poolable = &copy->AddComponent<PoolableObject>();

@@ -47,8 +47,9 @@ BaseEnemy* SpawnManger::SpawnEnemy(engine::Vec3 location, EnemyType type, int pa
   if (object == nullptr) return nullptr;
   BaseEnemy* enemy = object->GetComponent<BaseEnemy>();
   BattleContext* battle = BattleContext::Instance(world());
-  const EnemyData* data =
-      enemy == nullptr || battle == nullptr ? nullptr : battle->GetEnemyDataByType(enemy->GetEnemyType());
+  const EnemyData* data = enemy == nullptr || battle == nullptr
+                              ? nullptr
+                              : battle->GetEnemyDataByType(enemy->GetEnemyType());
   if (data == nullptr) {
     engine::Log::Error("no enemy data for pool '{}'", GameData::EnemyTypeToName(type));
     if (auto* poolable = object->GetComponent<PoolableObject>()) poolable->BackToPool();

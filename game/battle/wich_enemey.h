@@ -4,7 +4,8 @@
 
 namespace game {
 
-// Enemy kind of the witch, which also carries a WichParticle effect. Walks its path in every fixed step.
+// Enemy kind of the witch, which also carries a WichParticle effect. Walks its path in every fixed
+// step.
 class WichEnemey : public BaseEnemy {
  protected:
   void FixedUpdate() override { Move(); }

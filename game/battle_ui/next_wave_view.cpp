@@ -25,8 +25,8 @@ void NextWaveView::SetPosition(engine::Vec2 start, engine::Vec2 firstPoint) {
 void NextWaveView::Show(float seconds) {
   gameObject().SetActive(true);
   BattleContext* battle = BattleContext::Instance(world());
-  const bool firstWave = battle == nullptr || !battle->waveManager ||
-                         battle->waveManager->CurrentWaveIndex() == 0;
+  const bool firstWave =
+      battle == nullptr || !battle->waveManager || battle->waveManager->CurrentWaveIndex() == 0;
   countingDown_ = !firstWave;
   remaining_ = seconds;
 }

@@ -17,8 +17,8 @@ TEST(BaseEnemy, SpeedFallsWithSlowAndShrinkCappedAtNinetyPercent) {
   struct Case {
     float slow, shrink, expected;
   };
-  for (const Case c : {Case{30, 20, 1.0f}, Case{60, 40, 0.2f}, Case{0, 0, 2.0f},
-                       Case{-50, 0, 2.0f}, Case{90, 0, 0.2f}}) {
+  for (const Case c : {Case{30, 20, 1.0f}, Case{60, 40, 0.2f}, Case{0, 0, 2.0f}, Case{-50, 0, 2.0f},
+                       Case{90, 0, 0.2f}}) {
     EXPECT_NEAR(enemy_motion::EffectiveSpeed(2.0f, c.slow, c.shrink), c.expected, 1e-5f)
         << c.slow << " + " << c.shrink;
   }

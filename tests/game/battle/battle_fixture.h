@@ -70,8 +70,8 @@ class FakeBattle : public BattleContext {
   void HideCircleView() override {}
 };
 
-inline EnemyData MakeEnemyData(EnemyType type, float speed, float maxHealth = 10.0f,
-                               int damage = 1, int reward = 5) {
+inline EnemyData MakeEnemyData(EnemyType type, float speed, float maxHealth = 10.0f, int damage = 1,
+                               int reward = 5) {
   EnemyData data;
   data.enemyType = type;
   data.speed = speed;

@@ -107,13 +107,20 @@ TEST(ObjectPool, GivingBackTwiceLeavesTheCopyOnceInThePoolWithItsTweensKilled) {
 
 TEST(GameData, NamesEveryPoolAndNothingForNone) {
   const std::vector<std::pair<EnemyType, std::string>> enemies = {
-      {EnemyType::Orc, "Orc-Enemy-Pool"},           {EnemyType::Wich, "Wich-Enemy-Pool"},
-      {EnemyType::Bat, "Bat-Enemy-Pool"},           {EnemyType::Bat2, "Bat2-Enemy-Pool"},
-      {EnemyType::Dragon, "Dragon-Enemy-Pool"},     {EnemyType::Vulture, "Vulture-Enemy-Pool"},
-      {EnemyType::Gublin, "Gublin-Enemy-Pool"},     {EnemyType::Wolf, "Wolf-Enemy-Pool"},
-      {EnemyType::Chariot, "Chariot-Enemy-Pool"},   {EnemyType::Monster1, "Monster1-Enemy-Pool"},
-      {EnemyType::Monster2, "Monster2-Enemy-Pool"}, {EnemyType::Mamut, "Mamut-Enemy-Pool"},
-      {EnemyType::None, ""},                        {static_cast<EnemyType>(99), ""},
+      {EnemyType::Orc, "Orc-Enemy-Pool"},
+      {EnemyType::Wich, "Wich-Enemy-Pool"},
+      {EnemyType::Bat, "Bat-Enemy-Pool"},
+      {EnemyType::Bat2, "Bat2-Enemy-Pool"},
+      {EnemyType::Dragon, "Dragon-Enemy-Pool"},
+      {EnemyType::Vulture, "Vulture-Enemy-Pool"},
+      {EnemyType::Gublin, "Gublin-Enemy-Pool"},
+      {EnemyType::Wolf, "Wolf-Enemy-Pool"},
+      {EnemyType::Chariot, "Chariot-Enemy-Pool"},
+      {EnemyType::Monster1, "Monster1-Enemy-Pool"},
+      {EnemyType::Monster2, "Monster2-Enemy-Pool"},
+      {EnemyType::Mamut, "Mamut-Enemy-Pool"},
+      {EnemyType::None, ""},
+      {static_cast<EnemyType>(99), ""},
   };
   for (const auto& [type, name] : enemies) {
     EXPECT_EQ(GameData::EnemyTypeToName(type), name);

@@ -45,16 +45,15 @@ TEST(WaveManager, BuildsAStableTimeOrderedSchedule) {
   WaveData together;
   together.EnemiesWave = {Entry(EnemyType::Wolf, 2, 1, 0, 3), Entry(EnemyType::Orc, 1, 2, 0, 3),
                           Entry(EnemyType::Bat, 0, 1, 1, 0), Entry(EnemyType::Bat, -2, 1, 1, 0)};
-  EXPECT_EQ(BuildSchedule(together), (std::vector<SpawnEvent>{{3, EnemyType::Wolf, 1},
-                                                              {3, EnemyType::Wolf, 1},
-                                                              {3, EnemyType::Orc, 2}}));
+  EXPECT_EQ(BuildSchedule(together),
+            (std::vector<SpawnEvent>{
+                {3, EnemyType::Wolf, 1}, {3, EnemyType::Wolf, 1}, {3, EnemyType::Orc, 2}}));
 }
 
 TEST(WaveManager, FirstWaveMarkersWaitForATapAndLaterWavesCountDown) {
   BattleScene scene(TwoPathLevel({SmallWave(), SmallWave()}), SlowEnemies());
   scene.Start();
-  EXPECT_EQ(scene.battle->shownMarkers,
-            (std::vector<std::pair<int, float>>{{0, 1.0f}, {1, 1.0f}}));
+  EXPECT_EQ(scene.battle->shownMarkers, (std::vector<std::pair<int, float>>{{0, 1.0f}, {1, 1.0f}}));
   EXPECT_EQ(scene.waves->displayedDirection(), (std::vector<int>{1}));
   EXPECT_TRUE(scene.paths->directionShown(1));
   EXPECT_FALSE(scene.paths->directionShown(0));
@@ -80,7 +79,8 @@ TEST(WaveManager, FirstWaveMarkersWaitForATapAndLaterWavesCountDown) {
 
 TEST(WaveManager, ReleasesAtMostOneEnemyPerStepOnTheWaveClock) {
   WaveData wave;
-  wave.EnemiesWave = {Entry(EnemyType::Orc, 1, 1, 0, 0.09f), Entry(EnemyType::Wolf, 1, 2, 0, 0.09f)};
+  wave.EnemiesWave = {Entry(EnemyType::Orc, 1, 1, 0, 0.09f),
+                      Entry(EnemyType::Wolf, 1, 2, 0, 0.09f)};
   BattleScene scene(TwoPathLevel({wave}), SlowEnemies());
   scene.Start();
   scene.waves->StartRunWave();
