@@ -68,6 +68,7 @@ struct Physics2D::Impl {
     bool circle = true;
     b2CircleShape circleShape;
     b2PolygonShape polygonShape;
+    b2Vec2 lastCentre{0.0f, 0.0f};  // of the tight box at the last read
 
     const b2Shape& shape() const {
       return circle ? static_cast<const b2Shape&>(circleShape) : polygonShape;
@@ -116,8 +117,11 @@ struct Physics2D::Impl {
         slotOfProxy.resize(static_cast<std::size_t>(entry.proxy) + 1, -1);
       }
     } else {
-      tree.MoveProxy(entry.proxy, box, b2Vec2(0.0f, 0.0f));
+      // The move since the last read stretches the tree's margin the way the shape is going, so
+      // steady movers are re-inserted less often.
+      tree.MoveProxy(entry.proxy, box, box.GetCenter() - entry.lastCentre);
     }
+    entry.lastCentre = box.GetCenter();
   }
 
   // Live, in the mask, not being destroyed.
@@ -248,10 +252,25 @@ int Physics2D::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
                                 std::vector<Collider2D*>& results) {
   results.clear();
   EnsureSynced();
+  radius = std::max(radius, 0.0f);
   b2CircleShape circle;
   circle.m_p = ToB2(centre);
-  circle.m_radius = std::max(radius, 0.0f);
-  CollectOverlaps<Impl::Entry>(*impl_, circle, mask, results);
+  circle.m_radius = radius;
+  b2AABB box;
+  circle.ComputeAABB(&box, Identity(), 0);
+  impl_->Query(box);
+  for (const int proxy : impl_->candidates) {
+    const Impl::Entry* entry = impl_->Candidate(proxy, mask);
+    if (entry == nullptr) continue;
+    // Circle against circle is one distance; Box2D's general test (GJK) costs many times that.
+    const bool overlaps =
+        entry->circle
+            ? b2DistanceSquared(entry->circleShape.m_p, circle.m_p) <=
+                  (radius + entry->circleShape.m_radius) * (radius + entry->circleShape.m_radius)
+            : b2TestOverlap(&circle, 0, &entry->shape(), 0, Identity(), Identity());
+    if (overlaps) results.push_back(entry->collider);
+  }
+  SortByCreation(results);
   return static_cast<int>(results.size());
 }
 

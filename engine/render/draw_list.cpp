@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -73,6 +74,69 @@ bool DrawList::OffScreen(const detail::Vertex* vertices, std::size_t count) cons
          minY > static_cast<float>(height_);
 }
 
+namespace {
+
+bool SameColour(const detail::Vertex& a, const detail::Vertex& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+bool DrawList::IsRect(const Command& command) const {
+  if (command.vertexCount != 4 || command.indexCount != 6) return false;
+  const detail::Vertex* v = vertices_.data() + command.firstVertex;
+  const int* index = indices_.data() + command.firstIndex;
+  for (int i = 0; i < 6; ++i) {
+    if (index[i] != kQuadIndices[static_cast<std::size_t>(i)]) return false;
+  }
+  if (!SameColour(v[0], v[1]) || !SameColour(v[0], v[2]) || !SameColour(v[0], v[3])) return false;
+  // Texture coordinates must run along the edges (u with bottom, v with side) ...
+  if (v[0].v != v[1].v || v[3].v != v[2].v || v[0].u != v[3].u || v[1].u != v[2].u) return false;
+  // ... and the corners form a rectangle: opposite edges equal, adjacent ones perpendicular.
+  const float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y;
+  const float bx = v[3].x - v[0].x, by = v[3].y - v[0].y;
+  const float cx = v[2].x - v[3].x, cy = v[2].y - v[3].y;
+  const float scale = std::abs(ax) + std::abs(ay) + std::abs(bx) + std::abs(by);
+  const float tolerance = 1e-3f * scale;
+  return std::abs(ax * bx + ay * by) <= tolerance * scale && std::abs(cx - ax) <= tolerance &&
+         std::abs(cy - ay) <= tolerance;
+}
+
+bool DrawList::CopyAsRect(detail::RenderDevice& device, const Command& command) const {
+  if (!IsRect(command)) return false;
+  const detail::Vertex* v = vertices_.data() + command.firstVertex;
+  const PixelRect size = device.TextureSize(command.texture);
+  float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y;        // along the bottom edge
+  const float bx = v[3].x - v[0].x, by = v[3].y - v[0].y;  // up the left edge
+  bool flipX = v[0].u > v[1].u;
+  bool flipY = v[3].v > v[0].v;  // the top's v is normally the smaller
+  // Screen y points down, so an unmirrored quad turns clockwise from bottom to left edge.
+  if (ax * by - ay * bx > 0.0f) {
+    // Mirrored by a negative scale: the same picture as the unmirrored quad flipped.
+    ax = -ax;
+    ay = -ay;
+    flipX = !flipX;
+  }
+  const float width = std::sqrt(ax * ax + ay * ay);
+  const float height = std::sqrt(bx * bx + by * by);
+  if (width < 0.5f || height < 0.5f) return true;  // less than half a pixel: nothing shows
+  const float degrees = std::atan2(ay, ax) / kDegreesToRadians;
+  const float minU = std::min(v[0].u, v[1].u) * size.width;
+  const float maxU = std::max(v[0].u, v[1].u) * size.width;
+  const float minV = std::min(v[0].v, v[3].v) * size.height;
+  const float maxV = std::max(v[0].v, v[3].v) * size.height;
+  // The atlas regions are inset half a pixel for filtering; a blit takes whole pixels.
+  const PixelRect source{static_cast<int>(std::floor(minU)), static_cast<int>(std::floor(minV)),
+                         static_cast<int>(std::ceil(maxU) - std::floor(minU)),
+                         static_cast<int>(std::ceil(maxV) - std::floor(minV))};
+  if (source.width <= 0 || source.height <= 0) return false;
+  const float centreX = (v[0].x + v[2].x) * 0.5f;
+  const float centreY = (v[0].y + v[2].y) * 0.5f;
+  device.CopyRect(command.texture, source, centreX, centreY, width, height, degrees, flipX, flipY,
+                  v[0]);
+  return true;
+}
+
 void DrawList::AddQuad(TextureId texture, const std::array<DrawVertex, 4>& corners) {
   AddMesh(texture, corners, kQuadIndices);
 }
@@ -123,6 +187,9 @@ int DrawList::Flush(detail::RenderDevice& device) {
     return x.submission < y.submission;
   });
 
+  // Software output blits rectangles (sprites, most of a frame) one by one and rasterises the
+  // rest in batches; a GPU takes every run of one texture as one batch.
+  const bool blit = device.software();
   int batches = 0;
   std::size_t at = 0;
   while (at < order_.size()) {
@@ -131,6 +198,10 @@ int DrawList::Flush(detail::RenderDevice& device) {
     batchIndices_.clear();
     for (; at < order_.size() && commands_[order_[at]].texture == texture; ++at) {
       const Command& command = commands_[order_[at]];
+      if (blit && texture) {
+        if (!batchIndices_.empty() && IsRect(command)) DrawBatch(device, texture);
+        if (CopyAsRect(device, command)) continue;
+      }
       const int base = static_cast<int>(batchVertices_.size());
       batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,
                             vertices_.begin() + command.firstVertex + command.vertexCount);
@@ -138,11 +209,17 @@ int DrawList::Flush(detail::RenderDevice& device) {
         batchIndices_.push_back(base + indices_[command.firstIndex + i]);
       }
     }
-    device.DrawTriangles(texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                         batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    DrawBatch(device, texture);
     ++batches;
   }
   return batches;
+}
+
+void DrawList::DrawBatch(detail::RenderDevice& device, TextureId texture) {
+  device.DrawTriangles(texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+  batchVertices_.clear();
+  batchIndices_.clear();
 }
 
 }  // namespace engine

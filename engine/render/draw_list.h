@@ -72,6 +72,10 @@ class DrawList {
   // Screen pixel (origin top-left, as the device draws) of a position in the current space.
   Vec2 ToDevice(Vec2 position) const;
   bool OffScreen(const detail::Vertex* vertices, std::size_t count) const;
+  bool IsRect(const Command& command) const;
+  // Draws the command as a blit when it is a rectangle of one colour; false when it is not.
+  bool CopyAsRect(detail::RenderDevice& device, const Command& command) const;
+  void DrawBatch(detail::RenderDevice& device, TextureId texture);
   void PushVertex(const DrawVertex& vertex);
 
   SpriteStore* sprites_ = nullptr;

@@ -172,6 +172,24 @@ void RenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, int 
                      vertexCount, indices, indexCount);
 }
 
+void RenderDevice::CopyRect(TextureId texture, const PixelRect& source, float centreX,
+                            float centreY, float width, float height, float degrees, bool flipX,
+                            bool flipY, const Vertex& colour) {
+  SDL_Texture* target = Find(texture);
+  if (target == nullptr) return;
+  SDL_SetTextureColorMod(target, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(target, colour.a);
+  const SDL_Rect from{source.x, source.y, source.width, source.height};
+  const SDL_FRect to{centreX - width * 0.5f, centreY - height * 0.5f, width, height};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0 && degrees == 0.0f) {
+    SDL_RenderCopyF(renderer_, target, &from, &to);
+  } else {
+    SDL_RenderCopyExF(renderer_, target, &from, &to, degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
 void RenderDevice::Present() {
   if (surface_ == nullptr) {
     SDL_RenderPresent(renderer_);

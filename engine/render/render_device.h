@@ -61,12 +61,20 @@ class RenderDevice {
   // Triangles (three indices each) over one texture (0: plain colour).
   void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount);
+  // One textured rectangle: `source` pixels of the texture onto a rectangle of `size` pixels
+  // centred on `centre`, turned `degrees` clockwise on screen, tinted by the colour. The
+  // software renderer blits these far faster than it rasterises the same two triangles.
+  void CopyRect(TextureId texture, const PixelRect& source, float centreX, float centreY,
+                float width, float height, float degrees, bool flipX, bool flipY,
+                const Vertex& colour);
   void Present();
   // The pixels drawn so far this frame.
   Image ReadPixels();
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
+  // The SDL texture behind an id (null for none); for engine code that draws with SDL itself.
+  SDL_Texture* texture(TextureId id) const { return Find(id); }
 
  private:
   RenderDevice() = default;

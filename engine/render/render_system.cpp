@@ -89,10 +89,13 @@ void RenderSystem::Draw(World& world) {
   lastBatchCount_ = drawList_.Flush(*device_);
 }
 
-void RenderSystem::Render(World& world) {
-  if (!drawEveryFrame_) return;
+void RenderSystem::DrawFrame(World& world) {
   Draw(world);
   device_->Present();
+}
+
+void RenderSystem::Render(World& world) {
+  if (drawEveryFrame_) DrawFrame(world);
 }
 
 Image RenderSystem::Capture(World& world) {

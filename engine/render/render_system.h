@@ -52,6 +52,9 @@ class RenderSystem : public System {
   // sprites are rasterised again for the new scale.
   void OutputResized();
 
+  // Draws the current state now and shows it (presents in a window, completes the surface
+  // headless).
+  void DrawFrame(World& world);
   // Draws the current state now and returns the picture (headless or windowed).
   Image Capture(World& world);
   // Capture, written as PNG; false with the reason in error.

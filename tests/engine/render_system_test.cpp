@@ -93,6 +93,20 @@ TEST_F(RenderSystemTest, PlacesSpritesByPositionPivotScaleAndFlip) {
   split.SetFlipX(true);
   image = render->Capture(world);
   EXPECT_THAT(Rgb(image, 24, 32), RgbNear(0x0000ffu));
+  // A mirroring scale flips it too; with the flip it reads the right way round again.
+  split.transform().SetLocalScale({-1, 1, 1});
+  image = render->Capture(world);
+  EXPECT_THAT(Rgb(image, 24, 32), RgbNear(0xff0000u));
+  split.SetFlipX(false);
+  image = render->Capture(world);
+  EXPECT_THAT(Rgb(image, 24, 32), RgbNear(0x0000ffu));
+  split.transform().SetLocalScale({1, 1, 1});
+  // Turned a quarter turn counter-clockwise, the red half is at the bottom.
+  split.transform().SetRotation(90.0f);
+  image = render->Capture(world);
+  EXPECT_THAT(Rgb(image, 32, 40), RgbNear(0xff0000u));
+  EXPECT_THAT(Rgb(image, 32, 24), RgbNear(0x0000ffu));
+  split.transform().SetRotation(0.0f);
 
   // Pivot at the bottom-left corner: the sprite sits up and right of its position.
   split.SetFlipX(false);

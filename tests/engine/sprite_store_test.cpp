@@ -1,5 +1,6 @@
 #include "engine/render/sprite_store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,7 +64,7 @@ TEST_F(SpriteStoreTest, MissingOrBadSpritesAreEmptyWithAnErrorNamingTheId) {
         Case{"/etc/passwd", "not a valid"}}) {
     std::string error;
     EXPECT_FALSE(store.Load(c.id, &error)) << c.id;
-    EXPECT_NE(error.find(std::string("'") + c.id + "'"), std::string::npos) << error;
+    EXPECT_NE(error.find(fmt::format("'{}'", c.id)), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
   EXPECT_EQ(errors.size(), 5u);
