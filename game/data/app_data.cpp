@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battle_ui/game_ui.h"
-#include "game/data/data_store_analytics.h"
 #include "game/home/main_ui.h"
+#include "game/services/analytics_manager.h"
 
 namespace game {
 
@@ -182,9 +182,7 @@ void AppData::ExChangePotion(int gem, int potion) {
     }
     return;
   }
-  if (analytics_ != nullptr) {
-    analytics_->ExchangePotion(potion, static_cast<int>(userData_.starLevels.size()));
-  }
+  AnalyticsManager::ExchangePotion(potion, static_cast<int>(userData_.starLevels.size()));
   userData_.GemConsume = detail::SaturatingAdd(userData_.GemConsume, gem);
   userData_.PotionCollect = detail::SaturatingAdd(userData_.PotionCollect, potion);
   Save();

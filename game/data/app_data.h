@@ -24,8 +24,6 @@ class Storage;
 
 namespace game {
 
-class DataStoreAnalytics;
-
 // The game's central data store: the configuration, the player's record and every operation
 // that changes it. It lives on an object of the first scene, kept alive across scene loads,
 // and is reached through SingletonBase<AppData>.
@@ -44,8 +42,6 @@ class AppData : public SingletonBase<AppData> {
   // player's record is loaded when the component wakes.
   AppData(const GameConfig& config, platform::Storage& storage, const platform::Clock& clock);
 
-  // The analytics events go to `analytics` from now on; null sends none. Not owned.
-  void SetAnalytics(DataStoreAnalytics* analytics) { analytics_ = analytics; }
   // The injected wall and boot clocks.
   const platform::Clock& clock() const { return clock_; }
   // The save files of this data folder (checkpoint and dungeon files included).
@@ -205,7 +201,6 @@ class AppData : public SingletonBase<AppData> {
   const GameConfig& config_;
   SaveSystem saves_;
   const platform::Clock& clock_;
-  DataStoreAnalytics* analytics_ = nullptr;
 
   std::vector<TowerDataView> towerDatas_;
   std::string currentNameLevel_;

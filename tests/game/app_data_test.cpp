@@ -4,7 +4,8 @@
 
 #include <limits>
 
-#include "game/data/data_store_analytics.h"
+#include "game/services/analytics_manager.h"
+#include "platform/analytics/fake_game_analytics.h"
 #include "tests/game/app_data_fixture.h"
 
 namespace game {
@@ -169,24 +170,18 @@ TEST(AppData, ShortOfGemsTheExchangeOpensTheMiniShopOfTheOpenInterface) {
   }
 }
 
-class RecordingAnalytics : public DataStoreAnalytics {
- public:
-  void ExchangePotion(int countPotion, int currentLevel) override {
-    calls.emplace_back(countPotion, currentLevel);
-  }
-  std::vector<std::pair<int, int>> calls;
-};
-
 TEST(AppData, AnExchangeReportsThePotionsAndTheLevelsWon) {
   AppDataFixture f([](UserData& u) {
     SetGems(u, 30);
     u.starLevels = {3, 2};
   });
-  RecordingAnalytics analytics;
-  f.data->SetAnalytics(&analytics);
+  platform::FakeGameAnalytics analytics;
+  AnalyticsManager::UseClients(&analytics, nullptr);
   f.data->ExChangePotion(40, 5);  // short: no event
   f.data->ExChangePotion(10, 5);
-  EXPECT_EQ(analytics.calls, (std::vector<std::pair<int, int>>{{5, 2}}));
+  AnalyticsManager::UseClients(nullptr, nullptr);
+  EXPECT_EQ(analytics.events, (std::vector<platform::GameEvent>{
+                                  platform::DesignEvent{"ExchangePotion:5:2", std::nullopt}}));
 }
 
 TEST(AppData, TutorialLevelTwoForcesTheOfferCheckOnlyAfterTheWrite) {
