@@ -1,5 +1,6 @@
 #include "engine/testing/ui_driver.h"
 
+#include "engine/input/input.h"
 #include "engine/testing/test_world.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -7,7 +8,18 @@
 namespace engine::testing {
 
 void UiDriver::Send(Vec2 screen, bool down, bool held, bool up) {
-  if (UiSystem* ui = world_->GetSystem<UiSystem>()) ui->ProcessPointer({screen, down, held, up});
+  // Through the input module when there is one, so the frame sees what a player's finger does.
+  if (Input* input = world_->GetSystem<Input>()) {
+    if (down) {
+      input->PointerPressed(screen);
+    } else if (up) {
+      input->PointerReleased(screen);
+    } else {
+      input->PointerMoved(screen);
+    }
+  } else if (UiSystem* ui = world_->GetSystem<UiSystem>()) {
+    ui->ProcessPointer({screen, down, held, up});
+  }
   world_->StepFrames(1);
 }
 

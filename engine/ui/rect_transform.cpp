@@ -24,7 +24,9 @@ void CollectAnchored(RectTransform& element, std::vector<std::pair<RectTransform
 RectTransform& RectTransform::Create(World& world, std::string name, RectTransform* parent) {
   GameObject& object =
       world.CreateObject(std::move(name), parent != nullptr ? &parent->gameObject() : nullptr);
-  return object.AddComponent<RectTransform>();
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.SetAnchoredPosition({});
+  return rect;
 }
 
 RectTransform& RectTransform::Of(GameObject& object) {

@@ -37,7 +37,8 @@ struct Rect {
 // Units are the canvas's reference pixels.
 class RectTransform : public Component {
  public:
-  // A new object with a rectangle, under `parent` (a root when null).
+  // A new object with a rectangle, under `parent` (a root when null), its pivot on its
+  // anchor point (anchored position 0, 0).
   static RectTransform& Create(World& world, std::string name, RectTransform* parent = nullptr);
   // The object's rectangle, added on the spot when the object has none.
   static RectTransform& Of(GameObject& object);

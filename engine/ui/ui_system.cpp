@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 
@@ -65,6 +66,16 @@ void UiSystem::BeginFrame(World& world) {
                static_cast<float>(render->screenHeight())};
   }
   FitCanvases();
+  const Input* input = world.GetSystem<Input>();
+  if (input == nullptr) return;
+  touchScratch_.clear();
+  for (int i = 0; i < input->touchCount(); ++i) {
+    const Touch& touch = input->touch(i);
+    if (touch.phase != TouchPhase::Ended) touchScratch_.push_back(touch.position);
+  }
+  ProcessPointer(
+      {input->pointerPosition(), input->pointerDown(), input->pointerHeld(), input->pointerUp()},
+      touchScratch_);
 }
 
 void UiSystem::Shutdown(World&) {

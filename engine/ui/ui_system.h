@@ -26,7 +26,8 @@ struct PointerSample {
 };
 
 // The interface module: the screen size and safe area the canvases fit, the hit test over
-// every canvas, and the pointer's events. Add it to the world before building interfaces.
+// every canvas, and the pointer's events. Add it to the world before building interfaces and
+// after the input module, whose pointer it reads at the start of every frame.
 // Presses go to the topmost element that catches the pointer, so an open popup whose backdrop
 // catches the pointer swallows every press meant for what lies below it.
 class UiSystem : public System {
@@ -54,8 +55,8 @@ class UiSystem : public System {
   void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
   // Runs one frame of pointer input: down, up, click and drag events. `touches` are the
-  // positions of every current touch, for IsPointerOverUi. Call it once per frame (the input
-  // module does, at the start of the frame; tests call it themselves).
+  // positions of every current touch, for IsPointerOverUi. With an input module in the world
+  // this runs at the start of every frame from its pointer; worlds without one (tests) call it.
   void ProcessPointer(const PointerSample& sample, std::span<const Vec2> touches = {});
   // The topmost element under the screen point that catches the pointer, over all canvases.
   GameObject* Raycast(Vec2 screen) const;
@@ -100,6 +101,7 @@ class UiSystem : public System {
   Vec2 pointer_;
   Vec2 previousPointer_;
   std::vector<Vec2> touches_;
+  std::vector<Vec2> touchScratch_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "tests/engine/ui_fixture.h"
@@ -151,6 +152,33 @@ TEST_F(UiSystemTest, DragBubblesToTheNearestDragHandlerAbove) {
   pointer.Move({60, 20});
   pointer.Up({60, 20});
   EXPECT_EQ(outer.calls, (std::vector<std::string>{"init", "begin", "drag", "end"}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UiSystem, ReadsThePointerFromTheInputModule) {
+  testing::TestWorld world;
+  Input& input = world.AddSystem(std::make_unique<Input>());
+  UiSystem& ui = world.AddSystem(std::make_unique<UiSystem>());
+  ui.SetScreenSize({1920, 1080});
+  Canvas& canvas = Canvas::Create(world, "Canvas");
+  RectTransform& rect = RectTransform::Create(world, "Button", &canvas.rectTransform());
+  rect.SetSizeDelta({200, 100});
+  rect.gameObject().AddComponent<UiImage>();
+  int clicks = 0;
+  rect.gameObject().AddComponent<Button>().onClick().AddListener([&] { ++clicks; });
+  input.Tap({960, 540});
+  world.StepFrames(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(ui.IsPointerOverUi());
+  // The harness's driver goes through the input module too.
+  testing::UiDriver driver(world);
+  EXPECT_TRUE(driver.Tap(rect.gameObject()));
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
