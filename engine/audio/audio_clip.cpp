@@ -1,0 +1,112 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+bool AudioClip::LoadWav(const std::string& path, AudioClip& clip, std::string& error) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = fmt::format("{}: cannot be read", path);
+    return false;
+  }
+  const Sint64 size = SDL_RWsize(file);
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  const bool read = size > 0 && SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
+  SDL_RWclose(file);
+  if (!read) {
+    error = fmt::format("{}: cannot be read", path);
+    return false;
+  }
+  return ParseWav(bytes, path, clip, error);
+}
+
+bool AudioClip::ParseWav(std::string_view bytes, std::string_view name, AudioClip& clip,
+                         std::string& error) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
+    error = fmt::format("{}: not a readable WAV file ({})", name, SDL_GetError());
+    return false;
+  }
+  const int channels = std::clamp<int>(spec.channels, 1, 2);
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                        static_cast<Uint8>(channels), spec.freq) < 0) {
+    error = fmt::format("{}: unsupported sample format ({})", name, SDL_GetError());
+    SDL_FreeWAV(buffer);
+    return false;
+  }
+  std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                          static_cast<std::size_t>(cvt.len_mult));
+  std::copy(buffer, buffer + length, work.begin());
+  SDL_FreeWAV(buffer);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+    error = fmt::format("{}: conversion failed ({})", name, SDL_GetError());
+    return false;
+  }
+  const int converted = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
+  clip.channels = channels;
+  clip.sampleRate = spec.freq;
+  clip.samples.resize(static_cast<std::size_t>(converted) / sizeof(std::int16_t));
+  std::copy_n(work.data(), clip.samples.size() * sizeof(std::int16_t),
+              reinterpret_cast<Uint8*>(clip.samples.data()));
+  return true;
+}
+
+AudioClip AudioClip::Resampled(double pitch) const {
+  AudioClip out;
+  out.channels = channels;
+  out.sampleRate = sampleRate;
+  const std::size_t inFrames = frames();
+  if (pitch <= 0.0 || inFrames == 0) return out;
+  const auto outFrames =
+      static_cast<std::size_t>(std::floor(static_cast<double>(inFrames) / pitch));
+  const auto stride = static_cast<std::size_t>(channels);
+  out.samples.resize(outFrames * stride);
+  for (std::size_t i = 0; i < outFrames; ++i) {
+    const double position = static_cast<double>(i) * pitch;
+    const auto base = std::min(static_cast<std::size_t>(position), inFrames - 1);
+    const std::size_t next = std::min(base + 1, inFrames - 1);
+    const double t = position - static_cast<double>(base);
+    for (std::size_t c = 0; c < stride; ++c) {
+      const double a = samples[base * stride + c];
+      const double b = samples[next * stride + c];
+      out.samples[i * stride + c] = static_cast<std::int16_t>(std::lround(a + (b - a) * t));
+    }
+  }
+  return out;
+}
+
+AudioClip AudioClip::Converted(int rate, int channelCount) const {
+  AudioClip out = *this;
+  if (rate > 0 && rate != sampleRate) {
+    out = Resampled(static_cast<double>(sampleRate) / rate);
+    out.sampleRate = rate;
+  }
+  if (channelCount == out.channels || channelCount < 1 || channelCount > 2) return out;
+  AudioClip mixed;
+  mixed.sampleRate = out.sampleRate;
+  mixed.channels = channelCount;
+  const std::size_t frameCount = out.frames();
+  mixed.samples.resize(frameCount * static_cast<std::size_t>(channelCount));
+  for (std::size_t i = 0; i < frameCount; ++i) {
+    if (channelCount == 2) {
+      mixed.samples[2 * i] = mixed.samples[2 * i + 1] = out.samples[i];
+    } else {
+      mixed.samples[i] = static_cast<std::int16_t>(
+          (static_cast<int>(out.samples[2 * i]) + out.samples[2 * i + 1]) / 2);
+    }
+  }
+  return mixed;
+}
+
+}  // namespace engine
