@@ -1,6 +1,7 @@
 // Circle overlap queries against 2,000 moving circle colliders, per query, against the floor of
 // a brute-force distance loop over the same circles. Both move every circle once per frame of
 // kQueriesPerFrame queries; the physics side pays for reading the moved transforms then.
+// Argument 1 moves the circles, 0 leaves them still (the bare query cost).
 #include <vector>
 
 #include "bench/ratio_main.h"
@@ -61,7 +62,7 @@ void BM_PhysicsOverlapCircle(benchmark::State& state) {
   std::size_t query = 0;
   std::size_t total = 0;
   for (auto _ : state) {
-    if (query == 0) {
+    if (query == 0 && state.range(0) != 0) {
       field.Move();
       for (std::size_t i = 0; i < transforms.size(); ++i)
         transforms[i]->SetPosition(field.positions[i]);
@@ -84,7 +85,7 @@ void BM_FloorBruteForceDistance(benchmark::State& state) {
   std::size_t total = 0;
   const float reach = (kQueryRadius + kRadius) * (kQueryRadius + kRadius);
   for (auto _ : state) {
-    if (query == 0) field.Move();
+    if (query == 0 && state.range(0) != 0) field.Move();
     found.clear();
     const engine::Vec2 centre = field.queries[query];
     for (int i = 0; i < kCircles; ++i) {
@@ -102,10 +103,11 @@ void BM_FloorBruteForceDistance(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PhysicsOverlapCircle);
-BENCHMARK(BM_FloorBruteForceDistance);
+BENCHMARK(BM_PhysicsOverlapCircle)->Arg(1)->Arg(0);
+BENCHMARK(BM_FloorBruteForceDistance)->Arg(1)->Arg(0);
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
-                              {{"BM_PhysicsOverlapCircle", "BM_FloorBruteForceDistance"}});
+                              {{"BM_PhysicsOverlapCircle/1", "BM_FloorBruteForceDistance/1"},
+                               {"BM_PhysicsOverlapCircle/0", "BM_FloorBruteForceDistance/0"}});
 }

@@ -62,7 +62,9 @@ bool MakePolygon(const detail::WorldShape& shape, b2PolygonShape& out) {
 
 struct Physics2D::Impl {
   struct Entry {
+    // The fields a query reads come first, so a candidate costs one cache line.
     Collider2D* collider = nullptr;
+    const GameObject* object = nullptr;  // the collider's, kept to save a hop per candidate
     int proxy = b2_nullNode;
     bool usable = false;
     bool circle = true;
@@ -119,7 +121,10 @@ struct Physics2D::Impl {
     } else {
       // The move since the last read stretches the tree's margin the way the shape is going, so
       // steady movers are re-inserted less often.
-      tree.MoveProxy(entry.proxy, box, box.GetCenter() - entry.lastCentre);
+      // Most reads find the shape still inside its margin: nothing to do in the tree then.
+      if (!tree.GetFatAABB(entry.proxy).Contains(box)) {
+        tree.MoveProxy(entry.proxy, box, box.GetCenter() - entry.lastCentre);
+      }
     }
     entry.lastCentre = box.GetCenter();
   }
@@ -130,7 +135,7 @@ struct Physics2D::Impl {
     if (slot < 0) return nullptr;
     const Entry& entry = entries[static_cast<std::size_t>(slot)];
     if (!entry.usable) return nullptr;
-    const GameObject& object = entry.collider->gameObject();
+    const GameObject& object = *entry.object;
     if (object.destroying() || (LayerBit(object.layer()) & mask) == 0) return nullptr;
     return &entry;
   }
@@ -169,6 +174,7 @@ void Physics2D::Register(Collider2D& collider) {
   collider.slot_ = impl_->entries.size();
   Impl::Entry& entry = impl_->entries.emplace_back();
   entry.collider = &collider;
+  entry.object = &collider.gameObject();
   impl_->Rebuild(entry);
   impl_->slotOfProxy[static_cast<std::size_t>(entry.proxy)] = static_cast<int>(collider.slot_);
 }
