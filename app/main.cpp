@@ -1,10 +1,12 @@
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/desktop_services.h"
 #include "app/engine_demo.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/log.h"
@@ -14,6 +16,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/windowed_runner.h"
 #include "game/scenes/scene_list.h"
+#include "game/services/analytics_manager.h"
 
 namespace {
 
@@ -38,11 +41,24 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The configuration is checked before anything else: a broken one stops the game here,
+  // with every broken rule named, before any scene is built.
+  std::string error;
+  const std::unique_ptr<app::DesktopServices> desktop = app::DesktopServices::Create(
+      options.dataDir, std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config", error);
+  if (desktop == nullptr) {
+    std::fprintf(stderr, "gatehold: %s\n", error.c_str());
+    return 1;
+  }
+  const game::GameServices& services = desktop->services();
+  game::AnalyticsManager::UseClients(&services.gameAnalytics, &services.appAnalytics);
+
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
   engine::World world(options.seed.value_or(engine::Random::kDefaultSeed));
   // Input first: the physics module's press dispatch reads this frame's pointer.
+  world.AddSystem(std::make_unique<app::ServicePump>(*desktop));
   world.AddSystem(std::make_unique<engine::Input>());
   world.AddSystem(std::make_unique<engine::Physics2D>(world));
   std::unique_ptr<engine::RenderSystem> renderer =
@@ -57,7 +73,7 @@ int main(int argc, char** argv) {
   }
   engine::RenderSystem& render = world.AddSystem(std::move(renderer));
 
-  game::RegisterScenes(world);
+  game::RegisterScenes(world, services);
   app::RegisterEngineDemo(world);
   const std::string scene = options.scene.empty() ? game::kFirstScene : options.scene;
   if (!world.scenes().Contains(scene)) {
@@ -91,5 +107,6 @@ int main(int argc, char** argv) {
     }
   }
   world.Quit();
+  game::AnalyticsManager::UseClients(nullptr, nullptr);  // the clients go with `desktop`
   return status;
 }

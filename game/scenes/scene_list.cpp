@@ -1,12 +1,13 @@
 #include "game/scenes/scene_list.h"
 
 #include "engine/core/world.h"
+#include "game/scenes/first_scene.h"
 
 namespace game {
 
-void RegisterScenes(engine::World& world) {
-  // Stands in for the start-up screen until the home screens exist: an empty scene.
-  world.scenes().Register(kFirstScene, [](engine::World&) {});
+void RegisterScenes(engine::World& world, const GameServices& services) {
+  world.scenes().Register(kFirstScene,
+                          [&services](engine::World& w) { BuildFirstScene(w, services); });
 }
 
 }  // namespace game

@@ -6,10 +6,12 @@ class World;
 
 namespace game {
 
+struct GameServices;
+
 // The scene that starts the game.
 inline constexpr const char* kFirstScene = "Placeholder";
 
-// Registers every scene of the game with the world.
-void RegisterScenes(engine::World& world);
+// Registers every scene of the game with the world. `services` must outlive the world.
+void RegisterScenes(engine::World& world, const GameServices& services);
 
 }  // namespace game

@@ -1,0 +1,16 @@
+#include "game/scenes/first_scene.h"
+
+#include "engine/core/world.h"
+#include "game/data/app_data.h"
+#include "game/services/game_services.h"
+
+namespace game {
+
+void BuildFirstScene(engine::World& world, const GameServices& services) {
+  // The data store keeps itself alive across scene loads; this scene is loaded only once,
+  // so there is never a second copy.
+  world.CreateObject("AppData").AddComponent<AppData>(services.config, services.storage,
+                                                      services.clock);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace platform {
+class AppAnalyticsClient;
+class Clock;
+class Device;
+class GameAnalyticsClient;
+class NotificationService;
+class Preferences;
+class Storage;
+}  // namespace platform
+
+namespace game {
+
+struct GameConfig;
+
+// What the game is given at start: the validated configuration and the device services.
+// The app owns all of them and keeps them alive longer than the world; scenes hand them to
+// the components that need them.
+struct GameServices {
+  const GameConfig& config;
+  platform::Storage& storage;
+  const platform::Clock& clock;
+  platform::Device& device;
+  platform::GameAnalyticsClient& gameAnalytics;
+  platform::AppAnalyticsClient& appAnalytics;
+  platform::NotificationService& notifications;
+  platform::Preferences& preferences;
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/testing/test_world.h"
+#include "game/data/app_data.h"
+#include "game/data/config/load_game_config.h"
+#include "game/data/save/save_crypto.h"
+#include "game/scenes/scene_list.h"
+#include "game/services/game_services.h"
+#include "platform/analytics/fake_app_analytics.h"
+#include "platform/analytics/fake_game_analytics.h"
+#include "platform/clock/fake_clock.h"
+#include "platform/device/fake_device.h"
+#include "platform/notifications/fake_notification_service.h"
+#include "platform/preferences/fake_preferences.h"
+#include "platform/storage/fake_storage.h"
+
+namespace game {
+namespace {
+
+// The shipped configuration and fake device services: what the app hands the game at start.
+struct Boot {
+  GameConfig config = [] {
+    GameConfigResult loaded =
+        LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config");
+    EXPECT_TRUE(loaded.config.has_value()) << FormatConfigErrors(loaded.errors);
+    return loaded.config.value_or(GameConfig{});
+  }();
+  platform::FakeStorage storage;
+  platform::FakeClock clock;
+  platform::FakeDevice device;
+  platform::FakeGameAnalytics gameAnalytics;
+  platform::FakeAppAnalytics appAnalytics;
+  platform::FakeNotificationService notifications;
+  platform::FakePreferences preferences;
+  GameServices services{config,        storage,      clock,         device,
+                        gameAnalytics, appAnalytics, notifications, preferences};
+  engine::testing::TestWorld world;
+};
+
+TEST(FirstScene, StartsTheDataStoreWhichWritesANewPlayersFile) {
+  Boot boot;
+  RegisterScenes(boot.world, boot.services);
+  boot.world.LoadSceneNow(kFirstScene);
+  boot.world.StepFrames(2);
+
+  AppData* data = AppData::Instance(boot.world);
+  ASSERT_NE(data, nullptr);
+  const auto file = boot.storage.Read("userData2.json");
+  ASSERT_TRUE(file.ok());
+  EXPECT_TRUE(SaveCrypto::IsEncrypted(*file));
+  EXPECT_EQ(data->coin(), data->userData().CoinCollect - data->userData().CoinConsume);
+}
+
+TEST(FirstScene, TheDataStoreOutlivesTheNextScene) {
+  Boot boot;
+  RegisterScenes(boot.world, boot.services);
+  boot.world.scenes().Register("Next", [](engine::World& w) { w.CreateObject("next"); });
+  boot.world.LoadSceneNow(kFirstScene);
+  boot.world.LoadScene("Next");
+  boot.world.StepFrames(1);
+  EXPECT_EQ(boot.world.activeSceneName(), "Next");
+  EXPECT_NE(AppData::Instance(boot.world), nullptr);
+}
+
+}  // namespace
+}  // namespace game
