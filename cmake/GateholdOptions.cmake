@@ -6,6 +6,11 @@ target_compile_options(gatehold_options INTERFACE
   -Wall -Wextra -Wpedantic
   # Results must match across compilers and optimisation levels: no fused multiply-add.
   -ffp-contract=off)
+# GCC 12 at -O3 reports string concatenations in the standard library as overlapping copies
+# (GCC bug 105329); the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(gatehold_options INTERFACE -Wno-restrict)
+endif()
 if(GATEHOLD_WERROR)
   target_compile_options(gatehold_options INTERFACE -Werror)
 endif()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "engine/event/event.h"
@@ -10,8 +12,8 @@ namespace {
 TEST(Event, HandlersRunInTheOrderAdded) {
   Event<int> event;
   std::vector<std::string> log;
-  Subscription a = event.Add([&](int v) { log.push_back("a" + std::to_string(v)); });
-  Subscription b = event.Add([&](int v) { log.push_back("b" + std::to_string(v)); });
+  Subscription a = event.Add([&](int v) { log.push_back(fmt::format("a{}", v)); });
+  Subscription b = event.Add([&](int v) { log.push_back(fmt::format("b{}", v)); });
   event.Invoke(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1"}));
 }
