@@ -35,10 +35,14 @@ void BM_FloorVirtualLoop(benchmark::State& state) {
   for (int i = 0; i < kComponents; ++i) {
     movers.push_back(&world.CreateObject("mover").AddComponent<Mover>());
   }
+  // Called through a member pointer the optimiser cannot see through, so that every call is a
+  // real virtual call (knowing the objects' type, it would otherwise inline them).
+  void (Mover::*fixedUpdate)() = &Mover::FixedUpdate;
+  benchmark::DoNotOptimize(fixedUpdate);
   for (auto _ : state) {
     for (int step = 0; step < kStepsPerFrame; ++step) {
       for (Mover* mover : movers)
-        mover->FixedUpdate();
+        (mover->*fixedUpdate)();
       benchmark::ClobberMemory();
     }
   }

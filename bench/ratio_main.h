@@ -1,7 +1,10 @@
 #pragma once
 
 // A benchmark main that runs every registered benchmark, then prints the ratio of a subject
-// benchmark to its floor measured in the same run:  "ratio <subject> / <floor> = R".
+// benchmark to its floor measured in the same run:
+//   "ratio <subject> / <floor> = R (cpu time: C)"
+// R compares wall time (what a player waits for, file syncs included); C compares CPU time,
+// which a busy machine disturbs less.
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +22,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        realTime_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       }
     }
   }
@@ -27,19 +30,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
   bool PrintRatios(const std::vector<std::pair<std::string, std::string>>& pairs) const {
     bool all = true;
     for (const auto& [subject, floor] : pairs) {
-      const auto s = realTime_.find(subject);
-      const auto f = realTime_.find(floor);
-      if (s == realTime_.end() || f == realTime_.end() || f->second <= 0.0) {
+      const auto s = times_.find(subject);
+      const auto f = times_.find(floor);
+      if (s == times_.end() || f == times_.end() || f->second.wall <= 0.0 || f->second.cpu <= 0.0) {
         all = false;
         continue;
       }
-      std::printf("ratio %s / %s = %.2f\n", subject.c_str(), floor.c_str(), s->second / f->second);
+      std::printf("ratio %s / %s = %.2f (cpu time: %.2f)\n", subject.c_str(), floor.c_str(),
+                  s->second.wall / f->second.wall, s->second.cpu / f->second.cpu);
     }
     return all;
   }
 
  private:
-  std::map<std::string, double> realTime_;
+  struct Times {
+    double wall = 0.0;
+    double cpu = 0.0;
+  };
+  std::map<std::string, Times> times_;
 };
 
 inline int RunWithRatios(int argc, char** argv,
