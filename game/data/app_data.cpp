@@ -57,7 +57,7 @@ AppData::AppData(const GameConfig& config, platform::Storage& storage, const pla
 void AppData::Awake() {
   world().KeepAlive(gameObject());
   userData_ = saves_.LoadData(config_);
-  // The saved language is selected by the language operations once they are part of the store.
+  if (!userData_.Language.empty()) ChangeLocale(userData_.Language);
   LoadMissions();
 }
 

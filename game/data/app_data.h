@@ -17,8 +17,13 @@
 #include "game/data/shared/singleton_base.h"
 #include "game/data/view_records.h"
 
+namespace engine {
+class Random;
+}  // namespace engine
+
 namespace platform {
 class Clock;
+class Device;
 class Storage;
 }  // namespace platform
 
@@ -176,6 +181,90 @@ class AppData : public SingletonBase<AppData> {
   double totalNeedGem() const { return totalNeedGem_; }
   void SetTotalNeed(double gold, double gem);
 
+  // ===== progress rules: app_data_levels.cpp, app_data_offers.cpp, app_data_daily.cpp,
+  // app_data_language_hints.cpp, app_data_dungeons.cpp =====
+
+  // The device asked for the time zone and region when choosing a language (not owned; null
+  // reads as a device whose region cannot be read).
+  void SetDevice(const platform::Device* device) { device_ = device; }
+
+  // --- levels, results, revive and win streak ---
+  // Records a win of the current level: credits the rewards, completes its three-star missions
+  // and stores the stars (a replay replaces them). The tutorial level "0" records nothing.
+  void LevelComplete(int stars, int coin, int gem);
+  int countWin() const { return userData_.countWin; }
+  // Advances the win streak and grants the free consumables it brings; the caller writes.
+  void CheckAndAddFreeConsumableAbility();
+  // Whether leaving or losing the current level ends the win streak: a normal level not yet
+  // won. Never in a dungeon.
+  bool CanShowLoseEmpireGift() const;
+  void ResetFreeConsumableAbility();
+  bool HasFreeConsumableAbility(ConsumableAbilityType type) const;
+  // The next write saves the change.
+  void UseFreeConsumableAbility(ConsumableAbilityType type);
+  // The price of a revive after `countRevive` earlier ones in this battle; the last repeats.
+  PriceValue GetRevivePrice(int countRevive) const;
+  // Charges a revive when the balance allows; the analytics event is sent either way.
+  void BuyRevive(const PriceValue& price);
+  void AllLevelCompleteCheat();
+
+  // --- offer schedule, purchases and buyer class ---
+  // The offer packs to show now (may start, end or restart an offer period).
+  std::vector<OfferPackData> GetOfferPack();
+  OfferPackType GetOfferPackType() const;
+  bool CanShowOfferPack() const { return userData_.isCancelOfferPackPopup; }
+  void SetCancelOfferPackPopup(bool cancel);
+  void SetShowOfferPackPopupMainUI() { isShowPopupOfferPackMainUI_ = true; }
+  bool isShowPopupOfferPackMainUI() const { return isShowPopupOfferPackMainUI_; }
+  // The return-offer check when the player taps to start.
+  void SetAndCheckReturnOfferPack();
+  // Ends the display period of the current offer type now, so its cool-down starts.
+  void SetActiveCoolDownOfferPack();
+  // Moves the offer clock `hours` forward (a developer aid).
+  void AddTime(float hours);
+  // Records a store purchase of a gold or gem pack or of an offer pack: the analytics event,
+  // then the buyer class, which is never lowered. Crediting is done before, by the store.
+  void SubmitPurchase(std::string_view currency, const ProductData& product);
+  void SubmitPurchase(std::string_view currency, const OfferPackData& offerPackData);
+  BuyerType GetBuyerType(const ProductData& product) const;
+  // Also sets the offer level of the stage the pack leads to.
+  BuyerType GetBuyerTypeByOfferPack(OfferPackType type, int numberOfCollection);
+  // Whether the next upgrade steps cost more gold or gems than the player has; the totals are
+  // summed once per run.
+  bool CheckSinkSource();
+
+  // --- daily chest and rating ---
+  // Whether the daily chest can be opened now; `remainingSeconds` is the wait left (0 when
+  // it can).
+  bool CanOpenChest(double& remainingSeconds) const;
+  // Claims the next daily reward and restarts the 24-hour timer; nothing past the last reward.
+  ChestReward OpenShopChest();
+  // The reward at the player's daily index, which moves on (the caller writes).
+  ChestReward GetRewardDaily();
+  std::int64_t GetElapsedRealtime() const;
+  // True at most once per multiple of three levels won, until the player has rated.
+  bool CanShowRatePopup();
+  void SubmitRate(int rate);
+
+  // --- language and hints ---
+  // Selects a locale the localisation service lists and stores its code.
+  void ChangeLocale(std::string_view localeCode);
+  // The stored language code; chosen from the device first when none is stored.
+  const std::string& GetLanguage();
+  void SetLanguageByTimeZone();
+  // The hint set of the battle's loading screen.
+  const HintLoadingData& GetGuideLoading();
+  std::vector<HintLoadingData> GetGuideByType(GuideType guideType) const;
+
+  // --- notification ids and dungeon records ---
+  void SaveReturnNotificationId(std::vector<std::int32_t> ids);
+  void SaveReturnOfferPackNotificationId(std::int32_t id);
+  // The dungeon progress, read from its file on first use.
+  const SaveDungeonData& saveDungeonData();
+  void SetSaveDungeonData(SaveDungeonData data) { saveDungeonData_ = std::move(data); }
+  // Replaces the record of the same dungeon (or appends it) and writes the dungeon file.
+  void SaveDungeon(const SaveDungeonLevel& dungeonLevel);
+
  protected:
   void Awake() override;
 
@@ -216,6 +305,14 @@ class AppData : public SingletonBase<AppData> {
   std::map<int, PendingMissions> freeSlotMissions_;
   bool isDungeon_ = false;
   std::vector<TowerData> towerCurrentLevel_;
+
+  // progress rules
+  const MarketConfig* ActiveMarket() const;
+  std::vector<OfferPackData> PacksOfType(OfferPackType type) const;
+
+  const platform::Device* device_ = nullptr;
+  bool isShowPopupOfferPackMainUI_ = false;
+  std::optional<SaveDungeonData> saveDungeonData_;
 };
 
 namespace detail {
@@ -224,6 +321,10 @@ namespace detail {
 std::int64_t SaturatingAdd(std::int64_t counter, std::int64_t amount);
 // collected - consumed, clamped to the 64-bit range.
 std::int64_t Balance(std::int64_t collected, std::int64_t consumed);
+// The loading hint: while no checkpoint has been used, the checkpoint hint half the time;
+// otherwise a set of `mode` chosen uniformly, or the checkpoint hint when there is none.
+const HintLoadingData& ChooseGuideLoading(const HintResources& hints, bool useSaveLoad,
+                                          ModeType mode, engine::Random& random);
 
 }  // namespace detail
 }  // namespace game

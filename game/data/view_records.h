@@ -54,4 +54,12 @@ struct EnergyDataUI {
   bool operator==(const EnergyDataUI&) const = default;
 };
 
+// A daily chest's contents.
+struct ChestReward {
+  int goldReward = 0;
+  int gemReward = 0;
+
+  bool operator==(const ChestReward&) const = default;
+};
+
 }  // namespace game

@@ -214,6 +214,8 @@ struct OperationCase {
   std::function<void(UserData&)> end;
   int writes;
   int events;
+  // Writes done when the last event came; -1: all of them.
+  int writesBeforeEvent = -1;
 };
 
 inline void CheckOperation(const OperationCase& c) {
@@ -227,7 +229,8 @@ inline void CheckOperation(const OperationCase& c) {
   EXPECT_EQ(f.writes(), c.writes);
   EXPECT_EQ(f.events, c.events);
   if (c.events > 0) {
-    EXPECT_EQ(f.writesAtLastEvent, c.writes) << "the event came before the write";
+    EXPECT_EQ(f.writesAtLastEvent, c.writesBeforeEvent < 0 ? c.writes : c.writesBeforeEvent)
+        << "the event came before the write";
   }
   EXPECT_EQ(f.Saved(), c.writes > 0 ? expected : before);
 }
