@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/engine_demo.h"
+#include "app/ui_gallery.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -15,6 +16,8 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/windowed_runner.h"
+#include "engine/text/text_renderer.h"
+#include "engine/ui/ui_system.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
 
@@ -72,9 +75,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::RenderSystem& render = world.AddSystem(std::move(renderer));
+  // Text before the interface, which reads the pointer (after input) and sets labels with it.
+  std::unique_ptr<engine::TextRenderer> text = engine::TextRenderer::Create(error);
+  if (text == nullptr) {
+    std::fprintf(stderr, "gatehold: %s\n", error.c_str());
+    return 1;
+  }
+  world.AddSystem(std::move(text));
+  world.AddSystem(std::make_unique<engine::UiSystem>());
 
   game::RegisterScenes(world, services);
   app::RegisterEngineDemo(world);
+  app::RegisterUiGallery(world);
   const std::string scene = options.scene.empty() ? game::kFirstScene : options.scene;
   if (!world.scenes().Contains(scene)) {
     std::fprintf(stderr, "gatehold: no scene named '%s'\n", scene.c_str());
