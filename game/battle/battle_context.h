@@ -5,6 +5,7 @@
 #include "game/data/config/enemy_resources.h"
 #include "game/data/config/enumerations.h"
 #include "game/data/config/level_resources.h"
+#include "game/data/shared/observer.h"
 #include "game/data/shared/singleton_base.h"
 
 namespace game {
@@ -24,6 +25,9 @@ class BattleContext : public SingletonBase<BattleContext> {
   engine::Ref<EnemyManager> enemyManager;
   engine::Ref<SpawnManger> spawnManager;
   engine::Ref<WaveManager> waveManager;
+
+  // True while a deck ability is being aimed: roads turn green.
+  Observer<bool> IsSelectedAbility{false};
 
   // The level being played; null before the data store has one.
   virtual const LevelData* GetCurrentLevelData() = 0;
@@ -48,6 +52,8 @@ class BattleContext : public SingletonBase<BattleContext> {
   virtual void CountKill(EnemyType type) = 0;
   // A camera drag closes the tower ring.
   virtual void HideCircleView() = 0;
+  // The map's background is in place: fit the camera to it.
+  virtual void SetCameraFix() = 0;
 };
 
 }  // namespace game

@@ -36,6 +36,8 @@ class FakeBattle : public BattleContext {
   int startRunWaves = 0;
   int hiddenButtons = 0;
   bool fallen = false;
+  int closedRings = 0;
+  int cameraFits = 0;
 
   const LevelData* GetCurrentLevelData() override { return &level; }
   const EnemyData* GetEnemyDataByType(EnemyType type) override {
@@ -67,7 +69,8 @@ class FakeBattle : public BattleContext {
     coinPopups.emplace_back(reward, position);
   }
   void CountKill(EnemyType type) override { kills.push_back(type); }
-  void HideCircleView() override {}
+  void HideCircleView() override { ++closedRings; }
+  void SetCameraFix() override { ++cameraFits; }
 };
 
 inline EnemyData MakeEnemyData(EnemyType type, float speed, float maxHealth = 10.0f, int damage = 1,
