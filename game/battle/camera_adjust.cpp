@@ -120,8 +120,7 @@ void CameraAdjust::HandleDrag(engine::Camera& camera) {
     const engine::Vec2 wanted = Clamp(targetPosition_.xy() + offset.xy() * kDragGain);
     const float t = std::clamp(world().time().unscaledDeltaTime() * kTargetRate, 0.0f, 1.0f);
     const engine::Vec2 xy = engine::Lerp(targetPosition_.xy(), wanted, t);
-    targetPosition_ = {xy.x, xy.y,
-                       engine::Lerp(targetPosition_.z, transform().position().z, t)};
+    targetPosition_ = {xy.x, xy.y, engine::Lerp(targetPosition_.z, transform().position().z, t)};
   }
   if (input.pointerUp()) isDragging_ = false;
 }

@@ -20,8 +20,7 @@ struct CameraRange {
 };
 // Largest orthographic size whose view fits inside the background both ways.
 float FitCameraSize(engine::Vec2 extents, float aspect);
-CameraRange AllowedCameraRange(engine::Vec2 centre, engine::Vec2 extents, float size,
-                               float aspect);
+CameraRange AllowedCameraRange(engine::Vec2 centre, engine::Vec2 extents, float size, float aspect);
 
 // The battle camera: fitted to the map background, kept inside it, dragged with one finger and
 // zoomed with two (or the wheel), following its target smoothly; panned for the tutorial. All

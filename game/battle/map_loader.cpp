@@ -48,8 +48,8 @@ void MapLoader::BuildMapFromData(const MapData& map) {
       engine::Log::Error("no map template for item type {}", static_cast<int>(item.itemType));
       continue;
     }
-    engine::GameObject* placed = world().Instantiate(
-        palette->name, parent, item.position, QuaternionToDegrees(item.rotation));
+    engine::GameObject* placed = world().Instantiate(palette->name, parent, item.position,
+                                                     QuaternionToDegrees(item.rotation));
     if (placed == nullptr) continue;
     placed->transform().SetLocalScale(item.scale);
     RoadItem* road = placed->GetComponent<RoadItem>();

@@ -12,4 +12,31 @@ void GameUI::ShowMiniShop(TypeCurrency currency) {
   engine::Log::Info("battle ui: mini shop for currency {}", static_cast<int>(currency));
 }
 
+void GameUI::Init() {
+  engine::Log::Info("battle ui: init");
+}
+
+void GameUI::SetActivePause(bool interactable) {
+  engine::Log::Info("battle ui: top buttons {}", interactable ? "enabled" : "disabled");
+}
+
+void GameUI::HideNextWave() {
+  engine::Log::Info("battle ui: next-wave button hidden");
+}
+
+void GameUI::ShowRevivePopup() {
+  ++revivePopupRequests_;
+  engine::Log::Info("battle ui: revive popup");
+}
+
+void GameUI::ShowRewardScreen(bool win) {
+  ++rewardScreenRequests_;
+  engine::Log::Info("battle ui: reward screen ({})", win ? "won" : "lost");
+}
+
+void GameUI::ActiveAbility(AbilityType type, engine::Vec2 target) {
+  engine::Log::Info("battle ui: ability {} fired at ({}, {})", static_cast<int>(type), target.x,
+                    target.y);
+}
+
 }  // namespace game

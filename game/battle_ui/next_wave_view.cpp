@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
+#include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
 
 namespace game {
@@ -42,6 +43,10 @@ bool NextWaveView::shown() const {
 
 void NextWaveView::OnTap() {
   if (!shown()) return;
+  // The tap that closes the loading screen is not also a tap on the marker behind it.
+  if (GameManager* manager = GameManager::Instance(world()); manager && manager->loadingOpen()) {
+    return;
+  }
   if (BattleContext* battle = BattleContext::Instance(world())) battle->StartRunWave();
 }
 

@@ -18,6 +18,8 @@ class NextWaveView : public engine::Component {
   void Hide();
   // The player tapped the marker.
   void OnTap();
+  // A press on the marker's collider is a tap.
+  void OnMouseDown() override { OnTap(); }
 
   bool shown() const;
   bool countingDown() const { return countingDown_; }

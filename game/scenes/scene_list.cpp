@@ -2,12 +2,14 @@
 
 #include "engine/core/world.h"
 #include "game/scenes/first_scene.h"
+#include "game/scenes/game_scene.h"
 
 namespace game {
 
 void RegisterScenes(engine::World& world, const GameServices& services) {
   world.scenes().Register(kFirstScene,
                           [&services](engine::World& w) { BuildFirstScene(w, services); });
+  world.scenes().Register(kGameScene, BuildGameScene);
 }
 
 }  // namespace game

@@ -1,0 +1,327 @@
+#include "game/battle/game_manager.h"
+
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+#include "game/battle/camera_adjust.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/map_loader.h"
+#include "game/battle/path_manager.h"
+#include "game/battle/spawn_manger.h"
+#include "game/battle/wave_manager.h"
+#include "game/battle_ui/add_coin_view.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/loading_view.h"
+#include "game/data/app_data.h"
+
+namespace game {
+
+AppData* GameManager::Data() const {
+  return AppData::Instance(world());
+}
+
+const LevelData* GameManager::GetCurrentLevelData() {
+  AppData* data = Data();
+  return data == nullptr ? nullptr : data->GetCurrentLevelData();
+}
+
+const EnemyData* GameManager::GetEnemyDataByType(EnemyType type) {
+  AppData* data = Data();
+  return data == nullptr ? nullptr : data->GetEnemyDataByType(type);
+}
+
+void GameManager::Start() {
+  if (AppData* data = Data()) {
+    data->SetTowersCurrentLevel({});
+    data->SetTowerDatas({});
+  }
+  if (LoadingView* loading = loadingView.get()) loading->InitView();
+  // Time stands still behind the loading screen, whatever the start-up restores; its tap
+  // decides (CloseLoading).
+  loadingOpen_ = true;
+  world().time().SetTimeScale(0.0f);
+  StartRoutine(Boot());
+}
+
+engine::Routine GameManager::Boot() {
+  booting_ = true;
+  auto bar = [this](float value) {
+    if (LoadingView* loading = loadingView.get()) loading->UpdateLoading(value);
+  };
+  const LevelData* level = GetCurrentLevelData();
+  if (level == nullptr) {
+    engine::Log::Error("the battle has no current level");
+    booting_ = false;
+    co_return;
+  }
+  AppData* data = Data();
+  const bool dungeon = data != nullptr && data->isDungeon();
+
+  // 0: the map (it fits the camera).
+  engine::Log::Info("battle: level start {}", level->nameLevel);
+  if (MapLoader* loader = mapLoader.get()) loader->BuildMapFromData(level->map);
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 1: paths. The configuration stays read-only: the battle's copy carries the distances.
+  bar(0.1f);
+  paths_ = level->map.PathsList;
+  if (pathManager) pathManager->SetPathPoints(paths_);
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 2: a checkpoint of this normal level, or a fresh start. Dungeon names may equal level
+  // names, so a dungeon never reads, restores or deletes a level's checkpoint.
+  bar(0.2f);
+  checkpoint_.reset();
+  if (!dungeon && data != nullptr) {
+    std::optional<SaveGameData> saved = data->saveSystem().loadGameData();
+    if (saved && saved->levelName == level->nameLevel && saved->waveIndex >= 0 &&
+        saved->waveIndex < static_cast<int>(level->waves.size())) {
+      checkpoint_ = std::move(saved);
+    }
+  }
+  if (checkpoint_) {
+    health_.SetValue(checkpoint_->health);
+    coin_.SetValue(checkpoint_->coin);
+    if (waveManager) waveManager->SetWaveIndex(checkpoint_->waveIndex);
+    if (!data->userData().useSaveLoad) data->UseSaveLoad();
+  } else {
+    FreshStart(*level);
+  }
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 3: pools (they keep filling after this).
+  bar(0.3f);
+  co_await InitiatePools();
+
+  // 4: towers and zones belong to the tower manager, which is not part of this scene yet.
+  bar(0.4f);
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 5: the spawner.
+  bar(0.5f);
+  if (spawnManager) spawnManager->Init(pools_);
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 6: the current wave's schedule and markers.
+  bar(0.6f);
+  if (waveManager) waveManager->Init();
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 7: the interface.
+  bar(0.7f);
+  if (GameUI* ui = gameUI.get()) ui->Init();
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 8: deck abilities belong to the ability bar's owner.
+  bar(0.8f);
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 9: the checkpoint's towers, ability times and energy go to their owners when they exist.
+  bar(0.9f);
+  co_await engine::WaitRealSeconds(kStepSeconds);
+
+  // 10: ready.
+  bar(1.0f);
+  if (LoadingView* loading = loadingView.get()) loading->FinishLoading();
+  if (waveManager) waveSubscription_ = waveManager->Subscribe([this] { StartWave(); });
+  StartWave();
+  booting_ = false;
+}
+
+void GameManager::FreshStart(const LevelData& level) {
+  health_.SetValue(level.health);
+  coin_.SetValue(level.coin);
+  SetPauseStartGame(false);
+}
+
+engine::Routine GameManager::InitiatePools() {
+  std::set<EnemyType> used;
+  if (const LevelData* level = GetCurrentLevelData()) {
+    for (const WaveData& wave : level->waves) {
+      for (const EnemiesWaveData& entry : wave.EnemiesWave)
+        used.insert(entry.enemyType);
+    }
+  }
+  co_await engine::NextFrame();
+  pools_.clear();
+  if (engine::GameObject* parent = poolParent.get()) {
+    for (engine::Transform* child : parent->transform().children()) {
+      ObjectPool* pool = child->gameObject().GetComponent<ObjectPool>();
+      if (pool == nullptr) continue;
+      if (pool->GetEnemyType() != EnemyType::None && !used.contains(pool->GetEnemyType())) {
+        continue;
+      }
+      pools_.emplace_back(pool);
+    }
+  }
+  co_await engine::NextFrame();
+  for (const auto& ref : pools_) {
+    if (ObjectPool* pool = ref.get()) pool->Init();
+  }
+}
+
+void GameManager::StartWave() {
+  startWaveCoin_ = coin_.Value();
+  startWaveHealth_ = health_.Value();
+}
+
+// --- counters ---
+
+void GameManager::AddCoin(int amount) {
+  AppData* data = Data();
+  const bool dungeon = data != nullptr && data->isDungeon();
+  if (amount > 0 && boostMoney_) {
+    amount = static_cast<int>(static_cast<float>(amount) * boostMoenyMultiplier_);
+  }
+  if (amount > 0 && dungeon) {
+    skull_.SetValue(skull_.Value() + amount);
+  } else {
+    coin_.SetValue(coin_.Value() + amount);
+  }
+}
+
+void GameManager::SpawnAddCoin(int reward, engine::Vec3 position) {
+  if (!spawnManager) return;
+  if (AddCoinView* view = spawnManager->SpawnAddCoinView<AddCoinView>()) {
+    view->transform().SetPosition(position);
+    view->Show(reward);
+  }
+  if (!boostMoney_) return;
+  const int boosted = static_cast<int>(static_cast<float>(reward) * boostMoenyMultiplier_);
+  if (AddCoinView* bonus = spawnManager->SpawnAddCoinView<AddCoinView>()) {
+    bonus->transform().SetPosition(position);
+    bonus->ShowBoostMoney(boosted - reward);
+  }
+}
+
+void GameManager::SetBoostMoney(float percent) {
+  boostMoney_ = true;
+  boostMoenyMultiplier_ = 1.0f + percent / 100.0f;
+}
+
+void GameManager::SetDeactiveBoostMoney() {
+  boostMoney_ = false;
+  boostMoenyMultiplier_ = 1.0f;
+}
+
+// --- pause and speed ---
+
+void GameManager::SetTimeScale(float speed) {
+  timeScale_ = speed;
+  world().time().SetTimeScale(speed);
+}
+
+void GameManager::SetPause(bool play) {
+  world().time().SetTimeScale(play ? timeScale_ : 0.0f);
+}
+
+void GameManager::SetPauseStartGame(bool play) {
+  SetPause(play);
+  if (GameUI* ui = gameUI.get()) ui->SetActivePause(play);
+}
+
+void GameManager::SpeedButton() {
+  SetTimeScale(world().time().timeScale() <= 1.0f ? 2.0f : 1.0f);
+}
+
+void GameManager::CloseLoading() {
+  if (!loadingOpen_) return;
+  loadingOpen_ = false;
+  const bool waitingForFirstWave =
+      waveManager && waveManager->CurrentWaveIndex() == 0 && !waveManager->isRunWave();
+  if (!waitingForFirstWave) SetPause(true);
+}
+
+// --- aiming ---
+
+void GameManager::SelectAbility(AbilityType type) {
+  selectedAbility_ = type;
+  IsSelectedAbility.SetValue(true);
+}
+
+void GameManager::DeSelectAbility() {
+  selectedAbility_ = AbilityType::None;
+  IsSelectedAbility.SetValue(false);
+}
+
+bool GameManager::IsPointerOverUIObject() const {
+  const auto* ui = world().GetSystem<engine::UiSystem>();
+  return ui != nullptr && ui->IsPointerOverUi();
+}
+
+void GameManager::Update() {
+  const engine::Input* input = world().GetSystem<engine::Input>();
+  if (input == nullptr) return;
+  if (input->KeyHeld(engine::Key::F) && !loadingOpen_) SetTimeScale(kFastForwardSpeed);
+
+  // A press on a road fires the aimed ability there; elsewhere it stays aimed.
+  if (!IsSelectedAbility.Value() || selectedAbility_ == AbilityType::None) return;
+  if (!input->pointerDown() || IsPointerOverUIObject()) return;
+  engine::Camera* eye = camera.get() != nullptr ? camera.get() : engine::Camera::main(world());
+  auto* physics = world().GetSystem<engine::Physics2D>();
+  if (eye == nullptr || physics == nullptr) return;
+  const engine::Vec2 point = eye->ScreenToWorld(input->pointerPosition());
+  if (physics->OverlapPoint(point, roadLayer) == nullptr) return;
+  if (GameUI* ui = gameUI.get()) ui->ActiveAbility(selectedAbility_, point);
+  DeSelectAbility();
+}
+
+// --- waves ---
+
+void GameManager::ShowNextWave(int pathIndex, float seconds) {
+  if (waveManager && waveManager->CurrentWaveIndex() == 0) world().time().SetTimeScale(0.0f);
+  if (pathManager) pathManager->ShowNextWave(pathIndex, seconds);
+}
+
+void GameManager::StartRunWave() {
+  if (waveManager) waveManager->StartRunWave();
+  if (pathManager) pathManager->HideNextWaves();
+  if (waveManager && waveManager->CurrentWaveIndex() == 0) SetPauseStartGame(true);
+}
+
+void GameManager::HideNextWaveButton() {
+  if (GameUI* ui = gameUI.get()) ui->HideNextWave();
+}
+
+void GameManager::ShowRewardScreen(bool win) {
+  if (battleEnded_) return;
+  battleEnded_ = true;
+  if (AppData* data = Data(); data != nullptr && !data->isDungeon()) {
+    world().time().SetTimeScale(0.0f);
+  }
+  if (GameUI* ui = gameUI.get()) ui->ShowRewardScreen(win);
+}
+
+bool GameManager::SetDamage(int damage) {
+  // Once fallen, the gate answers every later arrival the same way without asking again, so
+  // two enemies arriving in one step open one revive popup.
+  if (gateFallen_) return false;
+  health_.SetValue(std::max(0, health_.Value() - damage));
+  if (engine::Camera* eye = camera.get()) {
+    world().tweens().ShakePosition(eye->transform(), 0.2f, {0.1f, 0.1f, 0.0f}).SetUnscaled();
+  }
+  if (health_.Value() > 0) return true;
+  gateFallen_ = true;
+  SetPause(false);
+  if (GameUI* ui = gameUI.get()) ui->ShowRevivePopup();
+  return false;
+}
+
+void GameManager::CountKill(EnemyType type) {
+  if (AppData* data = Data()) data->KillEnemy(type);
+}
+
+void GameManager::SetCameraFix() {
+  if (CameraAdjust* adjust = cameraFix.get()) adjust->Init();
+}
+
+void GameManager::KillEnemy() {
+  if (enemyManager) enemyManager->KillEnemy();
+}
+
+}  // namespace game

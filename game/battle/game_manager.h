@@ -1,0 +1,142 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/event/event.h"
+#include "engine/physics/physics_types.h"
+#include "engine/routine/routine.h"
+#include "game/battle/battle_context.h"
+#include "game/battle/object_pool.h"
+#include "game/data/save/save_game_data.h"
+#include "game/data/shared/observer.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class AppData;
+class CameraAdjust;
+class GameUI;
+class LoadingView;
+class MapLoader;
+
+// Holds the battle together: runs the start-up sequence that builds a battle from the current
+// level's configuration, keeps the gate health, coins and skulls, the chosen speed and the
+// pause, and the aiming of a deck ability. Lives and dies with the "Game" scene.
+class GameManager : public BattleContext {
+ public:
+  // Real seconds between two start-up steps, so the loading bar is seen to advance.
+  static constexpr double kStepSeconds = 0.1;
+  // Holding F runs the battle at this speed (a developer's fast-forward).
+  static constexpr float kFastForwardSpeed = 6.0f;
+
+  static GameManager* Instance(const engine::World& world) {
+    return dynamic_cast<GameManager*>(BattleContext::Instance(world));
+  }
+
+  // Scene data.
+  engine::Ref<MapLoader> mapLoader;
+  engine::Ref<CameraAdjust> cameraFix;
+  engine::Ref<GameUI> gameUI;
+  engine::Ref<engine::GameObject> poolParent;
+  engine::Ref<engine::Camera> camera;
+  engine::Ref<engine::GameObject> abilityParent;
+  engine::LayerMask roadLayer = 0;
+  engine::Ref<LoadingView> loadingView;
+
+  const std::vector<engine::Ref<ObjectPool>>& pools() const { return pools_; }
+  int Health() const { return health_.Value(); }
+  int Coin() const { return coin_.Value(); }
+  int Skull() const { return skull_.Value(); }
+  float timeScale() const { return timeScale_; }
+  bool booting() const { return booting_; }
+  // The loading screen covers the battle: presses on the map are not for it.
+  bool loadingOpen() const { return loadingOpen_; }
+  // The checkpoint restored at start-up, if any (its towers and abilities are for their owners).
+  const std::optional<SaveGameData>& checkpoint() const { return checkpoint_; }
+
+  // --- counters ---
+  void AddCoin(int amount) override;
+  void AddHammer(int amount) { coin_.SetValue(coin_.Value() + amount); }
+  void SetSkull(int value) { skull_.SetValue(value); }
+  void SpawnAddCoin(int reward, engine::Vec3 position) override;
+  void SetBoostMoney(float percent);
+  void SetDeactiveBoostMoney();
+  [[nodiscard]] engine::Subscription SubscribeChangeCoin(std::function<void(int)> action) {
+    return coin_.OnValueChange(std::move(action));
+  }
+  [[nodiscard]] engine::Subscription SubscribeChangeHealth(std::function<void(int)> action) {
+    return health_.OnValueChange(std::move(action));
+  }
+  [[nodiscard]] engine::Subscription SubscribeSkull(std::function<void()> action) {
+    return skull_.OnChange(std::move(action));
+  }
+
+  // --- pause and speed ---
+  void SetTimeScale(float speed);
+  void SetPause(bool play);
+  void SetPauseStartGame(bool play);
+  // The speed button: 2 from 1 or less (also from a pause), else 1.
+  void SpeedButton();
+  // The loading screen's tap: play resumes at the chosen speed unless the first wave still
+  // waits for its marker.
+  void CloseLoading();
+
+  // --- deck ability aiming ---
+  void SelectAbility(AbilityType type);
+  void DeSelectAbility();
+  AbilityType selectedAbility() const { return selectedAbility_; }
+
+  // --- BattleContext ---
+  const LevelData* GetCurrentLevelData() override;
+  const EnemyData* GetEnemyDataByType(EnemyType type) override;
+  void ShowNextWave(int pathIndex, float seconds) override;
+  void StartRunWave() override;
+  void HideNextWaveButton() override;
+  void ShowRewardScreen(bool win) override;
+  bool SetDamage(int damage) override;
+  void CountKill(EnemyType type) override;
+  void HideCircleView() override {}
+  void SetCameraFix() override;
+
+  // Debug: kills every enemy on the field.
+  void KillEnemy();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine Boot();
+  engine::Routine InitiatePools();
+  void FreshStart(const LevelData& level);
+  // Start of each wave: the snapshot a checkpoint would hold.
+  void StartWave();
+  bool IsPointerOverUIObject() const;
+  AppData* Data() const;
+
+  std::vector<engine::Ref<ObjectPool>> pools_;
+  Observer<int> health_{0};
+  Observer<int> coin_{0};
+  Observer<int> skull_{0};
+  AbilityType selectedAbility_ = AbilityType::None;
+  int startWaveCoin_ = 0;
+  int startWaveHealth_ = 0;
+  float timeScale_ = 1.0f;
+  bool boostMoney_ = false;
+  float boostMoenyMultiplier_ = 1.0f;
+  bool booting_ = false;
+  bool loadingOpen_ = false;
+  bool gateFallen_ = false;
+  bool battleEnded_ = false;
+  std::vector<Paths> paths_;
+  std::optional<SaveGameData> checkpoint_;
+  engine::Subscription waveSubscription_;
+};
+
+}  // namespace game

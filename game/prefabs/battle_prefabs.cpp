@@ -1,0 +1,188 @@
+#include "game/prefabs/battle_prefabs.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/base_enemy.h"
+#include "game/battle/battle_layers.h"
+#include "game/battle/health_bar.h"
+#include "game/battle/map_item_prefab.h"
+#include "game/battle/orc_enemy.h"
+#include "game/battle/poolable_object.h"
+#include "game/battle/road_item.h"
+#include "game/battle/simple_enemy.h"
+#include "game/battle/wich_enemey.h"
+#include "game/battle/wich_particle.h"
+#include "game/battle_ui/add_coin_view.h"
+#include "game/battle_ui/next_wave_view.h"
+#include "game/data/config/enum_names.h"
+#include "game/prefabs/sprite_loading.h"
+
+namespace game {
+
+namespace {
+
+constexpr MapItemType kAllMapItems[] = {
+    MapItemType::Road1,      MapItemType::Road2,       MapItemType::Road3, MapItemType::Road4,
+    MapItemType::Tree1,      MapItemType::Tree2,       MapItemType::Misc1, MapItemType::MiscTower,
+    MapItemType::StoneTower, MapItemType::StoneTower2, MapItemType::Stone, MapItemType::Bridge,
+    MapItemType::TowerZone,  MapItemType::Gate,        MapItemType::Arrow, MapItemType::Tree3,
+    MapItemType::House,      MapItemType::BlackSmith,
+};
+
+constexpr EnemyType kAllEnemies[] = {
+    EnemyType::Orc,     EnemyType::Wich,     EnemyType::Bat,      EnemyType::Bat2,
+    EnemyType::Dragon,  EnemyType::Vulture,  EnemyType::Gublin,   EnemyType::Wolf,
+    EnemyType::Chariot, EnemyType::Monster1, EnemyType::Monster2, EnemyType::Mamut,
+};
+
+// Freeze tint: a slowed enemy turns ice blue in proportion to its freeze amount (0.2 shows
+// clearly without hiding the enemy's colours).
+constexpr engine::Color kFreezeTint{0.45f, 0.8f, 1.0f, 1.0f};
+
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  SetSprite(object.world(), renderer, id);
+  renderer.SetSortingLayer(layer);
+  return renderer;
+}
+
+bool IsRoad(MapItemType type) {
+  return type == MapItemType::Road1 || type == MapItemType::Road2 || type == MapItemType::Road3 ||
+         type == MapItemType::Road4 || type == MapItemType::Bridge;
+}
+
+void BuildMapItem(engine::GameObject& root, MapItemType type) {
+  const std::string sprite = "map/" + Lower(EnumName(type));
+  if (IsRoad(type)) {
+    auto& road = root.AddComponent<RoadItem>();
+    road.mapItemType = type;
+    road.road = &AddSprite(root, sprite, kRoadSorting);
+    // The road's sprite is one unit square; the map item's scale stretches it along the road.
+    root.AddComponent<engine::BoxCollider2D>().SetSize({1.0f, 1.0f});
+    root.SetLayer(kRoadLayer);
+    return;
+  }
+  root.AddComponent<MapItemPrefab>().mapItemType = type;
+  AddSprite(root, sprite, type == MapItemType::TowerZone ? kRoadSorting : kMapObjectSorting);
+  if (type == MapItemType::TowerZone) {
+    root.AddComponent<engine::CircleCollider2D>().SetRadius(0.6f);
+    root.SetLayer(kTowerZoneLayer);
+  }
+  if (type == MapItemType::Gate) root.SetTag("Gate");
+}
+
+bool Flies(EnemyType type) {
+  return type == EnemyType::Bat || type == EnemyType::Bat2 || type == EnemyType::Dragon ||
+         type == EnemyType::Vulture;
+}
+
+BaseEnemy& AddEnemyKind(engine::GameObject& root, EnemyType type) {
+  if (type == EnemyType::Orc) return root.AddComponent<OrcEnemy>();
+  if (type == EnemyType::Wich) return root.AddComponent<WichEnemey>();
+  return root.AddComponent<SimpleEnemy>();
+}
+
+void BuildEnemy(engine::GameObject& root, EnemyType type) {
+  root.AddComponent<PoolableObject>();
+  BaseEnemy& enemy = AddEnemyKind(root, type);
+  enemy.enemyType = type;
+  enemy.moveType = Flies(type) ? MoveType::Air : MoveType::Ground;
+  engine::World& world = root.world();
+
+  engine::GameObject& body = world.CreateObject("Sprite", &root);
+  auto& sprite = AddSprite(body, "enemies/" + Lower(EnumName(type)),
+                           Flies(type) ? kAirEnemySorting : kGroundEnemySorting);
+  sprite.material().SetTint(BaseEnemy::kFreezeProperty, kFreezeTint);
+  enemy.sprite = &sprite;
+
+  engine::GameObject& barObject = world.CreateObject("HealthBar", &root);
+  auto& bar = barObject.AddComponent<HealthBar>();
+  AddSprite(barObject, "ui/health_bar_back", kEffectSorting);
+  engine::GameObject& fillObject = world.CreateObject("Fill", &barObject);
+  auto& fill = AddSprite(fillObject, "ui/health_bar_fill", kEffectSorting);
+  fill.SetSortingOrder(1);
+  fill.SetPivot({0.0f, 0.5f});
+  // The fill's left edge sits on the bar's left edge (the bar art is 0.8 units wide).
+  fillObject.transform().SetLocalPosition({-0.38f, 0.0f, 0.0f});
+  bar.fillImage = &fill;
+  enemy.healthBar = &bar;
+
+  if (type == EnemyType::Wich) {
+    auto& effect = root.AddComponent<WichParticle>();
+    engine::GameObject& particle = world.CreateObject("Spell", &root);
+    AddSprite(particle, "effects/wich_spell", kEffectSorting);
+    particle.SetActive(false);
+    effect.particle = &particle;
+  }
+}
+
+}  // namespace
+
+std::string MapItemTemplateName(MapItemType type) {
+  return fmt::format("MapItem-{}", EnumName(type));
+}
+
+std::string EnemyTemplateName(EnemyType type) {
+  return fmt::format("Enemy-{}", EnumName(type));
+}
+
+std::string ProjectileTemplateName(ProjectileType type) {
+  return fmt::format("Projectile-{}", EnumName(type));
+}
+
+void RegisterBattlePrefabs(engine::World& world) {
+  auto& templates = world.templates();
+  for (MapItemType type : kAllMapItems) {
+    templates.Register(MapItemTemplateName(type),
+                       [type](engine::GameObject& root) { BuildMapItem(root, type); });
+  }
+  for (EnemyType type : kAllEnemies) {
+    templates.Register(EnemyTemplateName(type),
+                       [type](engine::GameObject& root) { BuildEnemy(root, type); });
+  }
+  // Projectiles are pooled here so the pools exist; the towers give them their behaviour.
+  for (ProjectileType type : {ProjectileType::Archer, ProjectileType::Cannon, ProjectileType::Freez,
+                              ProjectileType::Bowling}) {
+    templates.Register(ProjectileTemplateName(type), [type](engine::GameObject& root) {
+      root.AddComponent<PoolableObject>();
+      AddSprite(root, "projectiles/" + Lower(EnumName(type)), kEffectSorting);
+    });
+  }
+  templates.Register(kNextWaveTemplate, [](engine::GameObject& root) {
+    root.AddComponent<NextWaveView>();
+    AddSprite(root, "ui/next_wave", kMarkerSorting);
+    root.AddComponent<engine::CircleCollider2D>().SetRadius(0.6f);
+    root.SetLayer(kMarkerLayer);
+  });
+  templates.Register(kDirectionLineTemplate, [](engine::GameObject& root) {
+    auto& line = root.AddComponent<engine::LineRenderer>();
+    line.SetWidth(0.18f);
+    line.SetColor({1.0f, 0.85f, 0.3f, 0.8f});
+    line.SetSortingLayer(kEffectSorting);
+  });
+  templates.Register(kDirectionArrowTemplate, [](engine::GameObject& root) {
+    AddSprite(root, "ui/direction_arrow", kEffectSorting).SetSortingOrder(1);
+  });
+  templates.Register(kAddCoinTemplate, [](engine::GameObject& root) {
+    root.AddComponent<PoolableObject>();
+    root.AddComponent<AddCoinView>();
+    AddSprite(root, "ui/coin", kMarkerSorting);
+  });
+}
+
+}  // namespace game

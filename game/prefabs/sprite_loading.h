@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+// Gives the renderer the sprite with this id from the world's render system. Without one (a
+// headless run that never draws) the renderer keeps no sprite and the object still works.
+void SetSprite(engine::World& world, engine::SpriteRenderer& renderer, std::string_view id);
+
+}  // namespace game

@@ -1,0 +1,122 @@
+#include "game/scenes/game_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/battle/battle_layers.h"
+#include "game/battle/camera_adjust.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/game_data.h"
+#include "game/battle/game_manager.h"
+#include "game/battle/map_loader.h"
+#include "game/battle/object_pool.h"
+#include "game/battle/path_manager.h"
+#include "game/battle/spawn_manger.h"
+#include "game/battle/wave_manager.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/loading_view.h"
+#include "game/prefabs/battle_prefabs.h"
+#include "game/prefabs/sprite_loading.h"
+
+namespace game {
+
+namespace {
+
+// Pool sizes: enough for a typical wave of one kind; pools grow past them when a wave needs
+// more, so a short count never drops an enemy.
+constexpr int kEnemyPoolCount = 12;
+constexpr int kProjectilePoolCount = 10;
+constexpr int kAddCoinPoolCount = 10;
+
+constexpr MapItemType kPalette[] = {
+    MapItemType::Road1,      MapItemType::Road2,       MapItemType::Road3, MapItemType::Road4,
+    MapItemType::Tree1,      MapItemType::Tree2,       MapItemType::Misc1, MapItemType::MiscTower,
+    MapItemType::StoneTower, MapItemType::StoneTower2, MapItemType::Stone, MapItemType::Bridge,
+    MapItemType::TowerZone,  MapItemType::Gate,        MapItemType::Arrow, MapItemType::Tree3,
+    MapItemType::House,      MapItemType::BlackSmith,
+};
+
+constexpr EnemyType kEnemies[] = {
+    EnemyType::Orc,     EnemyType::Wich,     EnemyType::Bat,      EnemyType::Bat2,
+    EnemyType::Dragon,  EnemyType::Vulture,  EnemyType::Gublin,   EnemyType::Wolf,
+    EnemyType::Chariot, EnemyType::Monster1, EnemyType::Monster2, EnemyType::Mamut,
+};
+
+void AddPool(engine::World& world, engine::GameObject& parent, const std::string& name,
+             std::string target, int count, EnemyType type) {
+  auto& pool = world.CreateObject(name, &parent).AddComponent<ObjectPool>();
+  pool.targetObject = std::move(target);
+  pool.count = count;
+  pool.canGrow = true;
+  pool.enemyType = type;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world) {
+  RegisterBattlePrefabs(world);
+
+  engine::GameObject& eye = world.CreateObject("Main Camera");
+  eye.SetTag(engine::Camera::kMainCameraTag);
+  eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.SetBackgroundColor({0.36f, 0.55f, 0.27f, 1.0f});
+  auto& cameraAdjust = eye.AddComponent<CameraAdjust>();
+
+  engine::GameObject& backgroundObject = world.CreateObject("Background");
+  auto& background = backgroundObject.AddComponent<engine::SpriteRenderer>();
+  SetSprite(world, background, "map/background");
+  background.SetSortingLayer(kBackgroundSorting);
+  cameraAdjust.backgroundRenderers = &background;
+
+  engine::GameObject& root = world.CreateObject("Battle");
+  auto& manager = root.AddComponent<GameManager>();
+  manager.camera = &camera;
+  manager.cameraFix = &cameraAdjust;
+  manager.roadLayer = kRoadLayerMask;
+
+  auto& map = world.CreateObject("Map", &root).AddComponent<MapLoader>();
+  map.parentMapItems = &world.CreateObject("MapItems", &root);
+  map.backgroundSprite = &background;
+  for (MapItemType type : kPalette)
+    map.prefabMapItems.push_back({type, MapItemTemplateName(type)});
+  manager.mapLoader = &map;
+
+  engine::GameObject& ui = world.CreateObject("GameUI");
+  manager.gameUI = &ui.AddComponent<GameUI>();
+  engine::GameObject& loading = world.CreateObject("Loading", &ui);
+  manager.loadingView = &loading.AddComponent<LoadingView>();
+
+  auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
+  paths.arrowPrefab = kDirectionArrowTemplate;
+  paths.lineDirectionPrefab = kDirectionLineTemplate;
+  paths.nextWavePrefab = kNextWaveTemplate;
+  paths.parentNextWaves = &world.CreateObject("NextWaves", &ui);
+  manager.pathManager = &paths;
+  manager.waveManager = &world.CreateObject("Waves", &root).AddComponent<WaveManager>();
+  manager.enemyManager = &world.CreateObject("Enemies", &root).AddComponent<EnemyManager>();
+
+  auto& spawner = world.CreateObject("Spawner", &root).AddComponent<SpawnManger>();
+  spawner.towerParent = &world.CreateObject("Towers", &root);
+  spawner.enemyParent = &world.CreateObject("EnemyParent", &root);
+  spawner.projectileParent = &world.CreateObject("Projectiles", &root);
+  manager.spawnManager = &spawner;
+  manager.abilityParent = &world.CreateObject("Abilities", &root);
+
+  engine::GameObject& pools = world.CreateObject("Pools", &root);
+  manager.poolParent = &pools;
+  for (EnemyType type : kEnemies) {
+    AddPool(world, pools, GameData::EnemyTypeToName(type), EnemyTemplateName(type), kEnemyPoolCount,
+            type);
+  }
+  for (ProjectileType type : {ProjectileType::Archer, ProjectileType::Cannon, ProjectileType::Freez,
+                              ProjectileType::Bowling}) {
+    AddPool(world, pools, GameData::ProjectileTypeToName(type), ProjectileTemplateName(type),
+            kProjectilePoolCount, EnemyType::None);
+  }
+  AddPool(world, pools, GameData::GetAddCoinName(), kAddCoinTemplate, kAddCoinPoolCount,
+          EnemyType::None);
+}
+
+}  // namespace game

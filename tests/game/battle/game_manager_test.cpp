@@ -1,0 +1,261 @@
+#include "game/battle/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/testing/test_world.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/path_manager.h"
+#include "game/battle/wave_manager.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/loading_view.h"
+#include "game/battle_ui/next_wave_view.h"
+#include "game/data/app_data.h"
+#include "game/scenes/game_scene.h"
+#include "platform/clock/fake_clock.h"
+#include "platform/storage/fake_storage.h"
+#include "tests/game/battle/battle_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Entry;
+using testing::MakeEnemyData;
+using testing::MakePath;
+
+LevelData SmallLevel(std::string name) {
+  LevelData level;
+  level.nameLevel = std::move(name);
+  level.coin = 120;
+  level.health = 5;
+  level.map.backgroundScale = {1, 1, 1};
+  level.map.PathsList = {MakePath({{-8, 0}, {0, 0}, {8, 0}})};
+  for (int w = 0; w < 3; ++w) {
+    WaveData wave;
+    wave.EnemiesWave = {Entry(EnemyType::Orc, 2 + w, 1, 1.0f, 2.0f)};
+    level.waves.push_back(wave);
+  }
+  MapItem road;
+  road.position = {0, 0, 0};
+  road.scale = {16, 1, 1};
+  level.map.mapItems = {road};
+  return level;
+}
+
+GameConfig SmallConfig() {
+  GameConfig config;
+  config.levels.tuorialLevel = SmallLevel("0");
+  config.levels.Levels = {SmallLevel("1")};
+  DungeonData dungeon;
+  static_cast<LevelData&>(dungeon) = SmallLevel("1");  // a dungeon may share a level's name
+  config.levels.dungeons = {dungeon};
+  config.enemies.enemies = {MakeEnemyData(EnemyType::Orc, 2.0f, 10, 2, 7)};
+  return config;
+}
+
+// The real battle scene over a data store with an in-memory data folder.
+struct Battle {
+  GameConfig config = SmallConfig();
+  platform::FakeStorage storage;
+  platform::FakeClock clock;
+  engine::testing::TestWorld world;
+  engine::Input* input = nullptr;
+  AppData* data = nullptr;
+
+  explicit Battle(bool dungeon = false, const SaveGameData* checkpoint = nullptr) {
+    input = &world.AddSystem(std::make_unique<engine::Input>());
+    world.AddSystem(std::make_unique<engine::Physics2D>(world));
+    world.LoadScene("First", [&](engine::World& w) {
+      engine::GameObject& keeper = w.CreateObject("AppData");
+      data = &keeper.AddComponent<AppData>(config, storage, clock);
+      w.KeepAlive(keeper);
+    });
+    data->SetCurrentNameLevel("1", dungeon);
+    if (checkpoint != nullptr) data->saveSystem().SetSaveGameData(*checkpoint);
+    world.LoadScene(kGameScene, BuildGameScene);
+  }
+  GameManager& manager() { return *GameManager::Instance(world); }
+  LoadingView& loading() { return *manager().loadingView; }
+  WaveManager& waves() { return *manager().waveManager; }
+  float scale() { return world.time().timeScale(); }
+
+  // Runs the start-up, noting each new loading-bar value.
+  std::vector<float> Boot() {
+    std::vector<float> bar;
+    for (int frame = 0; frame < 200 && !loading().finished(); ++frame) {
+      world.StepFrames(1);
+      if (bar.empty() || bar.back() != loading().value()) bar.push_back(loading().value());
+    }
+    return bar;
+  }
+  void Tap(engine::Vec2 screen) {
+    input->Tap(screen);
+    world.StepFrames(2);
+  }
+  engine::Vec2 ScreenOf(engine::Vec3 position) {
+    return engine::Camera::main(world)->WorldToScreen(position.xy());
+  }
+};
+
+TEST(GameManager, FreshStartFillsTheBarInTenStepsAndWaitsForAMarkerTap) {
+  Battle b;
+  const std::vector<float> bar = b.Boot();
+  EXPECT_EQ(bar,
+            (std::vector<float>{0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
+  EXPECT_EQ(b.manager().Health(), 5);
+  EXPECT_EQ(b.manager().Coin(), 120);
+  EXPECT_EQ(b.scale(), 0.0f);
+  // Pools of the level's enemy types and every pool without one.
+  EXPECT_EQ(b.manager().pools().size(), 1u + 4u + 1u);
+
+  NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
+  ASSERT_NE(marker, nullptr);
+  // The tap that closes the loading screen lands on the marker, and is taken only once.
+  b.Tap(b.ScreenOf(marker->transform().position()));
+  EXPECT_FALSE(b.loading().shown());
+  EXPECT_EQ(b.scale(), 0.0f) << "the first wave still waits for its marker";
+  EXPECT_TRUE(marker->shown());
+
+  b.Tap(b.ScreenOf(marker->transform().position()));
+  EXPECT_FALSE(marker->shown());
+  EXPECT_TRUE(b.waves().isRunWave());
+  EXPECT_EQ(b.scale(), 1.0f);
+}
+
+TEST(GameManager, ACheckpointOfThisLevelRestoresItsWaveWhileLoadingKeepsTimeStopped) {
+  SaveGameData saved;
+  saved.levelName = "1";
+  saved.waveIndex = 1;
+  saved.health = 3;
+  saved.coin = 999;
+  Battle b(false, &saved);
+  b.Boot();
+  EXPECT_EQ(b.manager().Health(), 3);
+  EXPECT_EQ(b.manager().Coin(), 999);
+  EXPECT_EQ(b.waves().CurrentWaveIndex(), 1);
+  EXPECT_TRUE(b.data->userData().useSaveLoad);
+  b.world.AdvanceRealTime(5.0);
+  EXPECT_EQ(b.scale(), 0.0f) << "time stays stopped behind the loading screen";
+  EXPECT_FALSE(b.waves().isRunWave());
+
+  b.Tap({5, 5});
+  EXPECT_EQ(b.scale(), 1.0f);
+  NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
+  EXPECT_TRUE(marker->countingDown());
+  // No enemy until the countdown (2 s, the first arrival) ends.
+  b.world.StepFixed(90);
+  EXPECT_TRUE(b.manager().enemyManager->Enemies().empty());
+  EXPECT_FALSE(b.waves().isRunWave());
+  b.world.StepFixed(15);
+  EXPECT_TRUE(b.waves().isRunWave());
+}
+
+TEST(GameManager, CheckpointsOfOtherLevelsAndInDungeonsAreIgnored) {
+  SaveGameData other;
+  other.levelName = "7";
+  other.waveIndex = 2;
+  other.health = 1;
+  Battle b(false, &other);
+  b.Boot();
+  EXPECT_EQ(b.manager().Health(), 5);
+  EXPECT_EQ(b.waves().CurrentWaveIndex(), 0);
+
+  SaveGameData same;
+  same.levelName = "1";
+  same.waveIndex = 2;
+  same.health = 1;
+  Battle dungeon(true, &same);
+  dungeon.Boot();
+  EXPECT_EQ(dungeon.manager().Health(), 5) << "dungeon \"1\" is not level \"1\"";
+  EXPECT_EQ(dungeon.waves().CurrentWaveIndex(), 0);
+  EXPECT_TRUE(dungeon.data->saveSystem().loadGameData().has_value()) << "nor is it deleted";
+}
+
+TEST(GameManager, PauseAndSpeedFollowTheButtonsAndHoldingF) {
+  enum Op { Speed, Pause, Resume, HoldF, SetOne };
+  struct Case {
+    std::vector<Op> ops;
+    float expectedScale;
+    float expectedChosen;
+  };
+  const std::vector<Case> cases = {
+      {{Speed}, 2, 2},         {{Speed, Speed}, 1, 1},
+      {{Speed, Pause}, 0, 2},  {{Speed, Pause, Resume}, 2, 2},
+      {{Pause, Speed}, 2, 2},  // the speed button also resumes
+      {{Pause, HoldF}, 6, 6},  // so does holding F
+      {{HoldF, Speed}, 1, 1},  {{HoldF, Pause, Resume}, 6, 6},
+      {{Speed, SetOne}, 1, 1},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    Battle b;
+    b.Boot();
+    b.Tap({5, 5});
+    b.manager().StartRunWave();
+    for (Op op : cases[i].ops) {
+      switch (op) {
+        case Speed:
+          b.manager().SpeedButton();
+          break;
+        case Pause:
+          b.manager().SetPause(false);
+          break;
+        case Resume:
+          b.manager().SetPause(true);
+          break;
+        case SetOne:
+          b.manager().SetTimeScale(1);
+          break;
+        case HoldF:
+          b.input->KeyPressed(engine::Key::F);
+          b.world.StepFrames(2);
+          b.input->KeyReleased(engine::Key::F);
+          b.world.StepFrames(1);
+          break;
+      }
+    }
+    EXPECT_EQ(b.scale(), cases[i].expectedScale) << "case " << i;
+    EXPECT_EQ(b.manager().timeScale(), cases[i].expectedChosen) << "case " << i;
+  }
+}
+
+TEST(GameManager, AddCoinPaysByModeAndBoost) {
+  struct Case {
+    bool dungeon;
+    float boostPercent;  // 0: no boost
+    int amount;
+    int coinChange;
+    int skullChange;
+  };
+  for (const Case c :
+       {Case{false, 0, 10, 10, 0}, Case{false, 25, 7, 8, 0}, Case{false, 50, -50, -50, 0},
+        Case{true, 0, -50, -50, 0}, Case{true, 0, 10, 0, 10}, Case{true, 50, 10, 0, 15}}) {
+    Battle b(c.dungeon);
+    b.Boot();
+    if (c.boostPercent > 0) b.manager().SetBoostMoney(c.boostPercent);
+    const int coin = b.manager().Coin();
+    const int skull = b.manager().Skull();
+    b.manager().AddCoin(c.amount);
+    EXPECT_EQ(b.manager().Coin() - coin, c.coinChange) << c.dungeon << " " << c.amount;
+    EXPECT_EQ(b.manager().Skull() - skull, c.skullChange) << c.dungeon << " " << c.amount;
+  }
+}
+
+TEST(GameManager, TheGateFallsOnceWhenTwoEnemiesReachItInOneStep) {
+  Battle b;
+  b.Boot();
+  EXPECT_TRUE(b.manager().SetDamage(2));
+  EXPECT_FALSE(b.manager().SetDamage(3));
+  EXPECT_FALSE(b.manager().SetDamage(3));
+  EXPECT_EQ(b.manager().Health(), 0);
+  EXPECT_EQ(b.manager().gameUI->revivePopupRequests(), 1);
+  EXPECT_EQ(b.scale(), 0.0f);
+}
+
+}  // namespace
+}  // namespace game
