@@ -62,6 +62,14 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--scene") {
       if (!value(text)) return result;
       options.scene = std::string(text);
+    } else if (argument == "--level" || argument == "--dungeon") {
+      if (!value(text)) return result;
+      if (!options.level.empty()) {
+        result.error = "--level and --dungeon name one battle between them";
+        return result;
+      }
+      options.level = std::string(text);
+      options.dungeon = argument == "--dungeon";
     } else if (argument == "--screenshot") {
       if (!value(text)) return result;
       options.screenshot = std::string(text);
@@ -94,6 +102,8 @@ std::string Usage(std::string_view program) {
       "  --data-dir DIR    keep saves and logs in DIR instead of the default data folder\n"
       "  --seed S          seed the random source (default: a fixed seed)\n"
       "  --scene NAME      start in the named scene (engine-demo: the engine's demo)\n"
+      "  --level NAME      start the battle of level NAME (\"0\" is the tutorial level)\n"
+      "  --dungeon NAME    start the battle of dungeon NAME\n"
       "  --screenshot FILE after the last frame, write it to FILE as PNG (needs --frames)\n"
       "  --window WxH      window size in pixels, also the headless picture's (default 1280x720)\n"
       "  --help            show this text\n",

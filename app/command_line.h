@@ -15,6 +15,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::string scene;       // empty: the game's first scene
   std::string screenshot;  // write the frame after the last one as PNG here
+  std::string level;       // start the battle of this level (or dungeon) at once
+  bool dungeon = false;    // `level` names a dungeon
   int windowWidth = 1280;  // window size, also the headless picture's size
   int windowHeight = 720;
   bool help = false;

@@ -18,6 +18,8 @@
 #include "engine/render/windowed_runner.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "game/data/app_data.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
 
@@ -92,7 +94,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gatehold: no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  world.LoadSceneNow(scene);
+  if (options.level.empty()) {
+    world.LoadSceneNow(scene);
+  } else {
+    // A developer's shortcut into a battle, until the home screens lead there: the first
+    // scene has made the data store; the battle reads its level from it.
+    world.LoadSceneNow(game::kFirstScene);
+    game::AppData* data = game::AppData::Instance(world);
+    if (data == nullptr || data->GetLevelDataByName(options.level, options.dungeon) == nullptr) {
+      std::fprintf(stderr, "gatehold: no %s named '%s'\n", options.dungeon ? "dungeon" : "level",
+                   options.level.c_str());
+      return 2;
+    }
+    data->SetCurrentNameLevel(options.level, options.dungeon);
+    world.LoadSceneNow(game::kGameScene);
+  }
 
   std::uint64_t frame = 0;
   auto more = [&] {

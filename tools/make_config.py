@@ -121,9 +121,10 @@ def road_items(points, zones):
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         length = math.hypot(x1 - x0, y1 - y0)
         angle = math.atan2(y1 - y0, x1 - x0) / 2
+        # Each piece runs half a road width past both of its points, so corners are filled.
         items.append({"position": [(x0 + x1) / 2, (y0 + y1) / 2, 0],
                       "rotation": [0, 0, round(math.sin(angle), 4), round(math.cos(angle), 4)],
-                      "itemType": "Road1", "scale": [round(length, 3), 1, 1]})
+                      "itemType": "Road1", "scale": [round(length + 1.0, 3), 1, 1]})
         # Tower zones sit 1.5 units to the left of the walking direction, every 3.5 units.
         nx, ny = -(y1 - y0) / length, (x1 - x0) / length
         t = 1.75
@@ -143,13 +144,14 @@ def make_map(roads):
     items += [{"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": "TowerZone",
                "scale": [1, 1, 1]} for x, y in zones]
     end = roads[0][-1]
-    items.append({"position": [end[0] + 0.8, end[1], 0], "rotation": [0, 0, 0, 1],
+    items.append({"position": [end[0] + 0.4, end[1], 0], "rotation": [0, 0, 0, 1],
                   "itemType": "Gate", "scale": [1, 1, 1]})
     for x, y, kind in [(-7.5, -4.3, "Tree1"), (6.5, 4.0, "Tree2"), (-1.0, 4.4, "Tree3"),
                        (7.0, -4.2, "Stone"), (-8.0, 4.2, "House")]:
         items.append({"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": kind,
                       "scale": [1, 1, 1]})
-    paths = [{"pathPoints": [list(p) for p in road], "startPaths": [road[0][0] - 1.0, road[0][1]]}
+    # The next-wave marker stands on the road a unit in from the map's edge, where it is seen.
+    paths = [{"pathPoints": [list(p) for p in road], "startPaths": [road[0][0] + 1.0, road[0][1]]}
              for road in roads]
     return {"mapItems": items, "backgroundScale": [1, 1, 1], "PathsList": paths}
 

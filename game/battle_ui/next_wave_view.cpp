@@ -1,7 +1,5 @@
 #include "game/battle_ui/next_wave_view.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
@@ -16,11 +14,9 @@ void NextWaveView::InitView() {
 }
 
 void NextWaveView::SetPosition(engine::Vec2 start, engine::Vec2 firstPoint) {
+  // The marker stays upright, readable, whichever way its road runs.
   transform().SetPosition({start.x, start.y, 0.0f});
-  const engine::Vec2 along = firstPoint - start;
-  if (along.SquaredLength() > 0.0f) {
-    transform().SetRotation(std::atan2(along.y, along.x) / engine::kDegreesToRadians);
-  }
+  firstPoint_ = firstPoint;
 }
 
 void NextWaveView::Show(float seconds) {

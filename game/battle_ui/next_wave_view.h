@@ -11,7 +11,7 @@ namespace game {
 class NextWaveView : public engine::Component {
  public:
   void InitView();
-  // Stands at `start` and points along the road, towards `firstPoint`.
+  // Stands at `start`, the marker of the road that begins at `firstPoint`.
   void SetPosition(engine::Vec2 start, engine::Vec2 firstPoint);
   // Shows the marker; it counts `seconds` down unless the first wave is still waiting.
   void Show(float seconds);
@@ -29,6 +29,7 @@ class NextWaveView : public engine::Component {
   void Update() override;
 
  private:
+  engine::Vec2 firstPoint_;
   bool countingDown_ = false;
   float remaining_ = 0.0f;
 };

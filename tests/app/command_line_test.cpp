@@ -24,6 +24,14 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(shot.options.screenshot, "demo.png");
   EXPECT_EQ(shot.options.windowWidth, 800);
   EXPECT_EQ(shot.options.windowHeight, 600);
+
+  const ParseResult level = ParseCommandLine({"--level", "1"});
+  ASSERT_EQ(level.error, "");
+  EXPECT_EQ(level.options.level, "1");
+  EXPECT_FALSE(level.options.dungeon);
+  const ParseResult dungeon = ParseCommandLine({"--dungeon", "13"});
+  EXPECT_EQ(dungeon.options.level, "13");
+  EXPECT_TRUE(dungeon.options.dungeon);
 }
 
 struct BadCase {
@@ -38,6 +46,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAReason) {
       {{"--seed", "12x"}, "--seed needs a whole number, not '12x'"},
       {{"--fly"}, "unknown option '--fly'"},
       {{"--scene"}, "--scene needs a value"},
+      {{"--level"}, "--level needs a value"},
+      {{"--level", "1", "--dungeon", "13"}, "--level and --dungeon name one battle between them"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
       {{"--window", "800"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '800'"},
       {{"--window", "0x600"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '0x600'"},
