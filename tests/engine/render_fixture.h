@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,11 +22,12 @@ namespace engine::testing {
 class TempSprites {
  public:
   TempSprites() {
-    root_ =
-        std::filesystem::temp_directory_path() /
-        ("gatehold-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(root_);
+    // mkdtemp gives every test process its own folder: tests run in parallel, and under the
+    // sanitizers two processes can place the fixture at the same address.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "gatehold-sprites-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    root_ = pattern;
   }
   ~TempSprites() { std::filesystem::remove_all(root_); }
   TempSprites(const TempSprites&) = delete;

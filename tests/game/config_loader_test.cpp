@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -20,12 +23,10 @@ const fs::path kFixture = fs::path(GATEHOLD_SOURCE_DIR) / "tests/data/config_sma
 class ScratchFolder {
  public:
   explicit ScratchFolder(const fs::path& source) {
-    path_ =
-        fs::temp_directory_path() /
-        ("gatehold_config_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    // mkdtemp: a folder of its own even when another checkout runs the same test at once.
+    std::string pattern = (fs::temp_directory_path() / "gatehold_config_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
     if (!source.empty()) fs::copy(source, path_, fs::copy_options::recursive);
   }
   ~ScratchFolder() { fs::remove_all(path_); }
