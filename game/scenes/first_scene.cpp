@@ -2,15 +2,19 @@
 
 #include "engine/core/world.h"
 #include "game/data/app_data.h"
+#include "game/data/config/game_config.h"
 #include "game/services/game_services.h"
+#include "game/services/shop_manager.h"
 
 namespace game {
 
 void BuildFirstScene(engine::World& world, const GameServices& services) {
   // The data store keeps itself alive across scene loads; this scene is loaded only once,
   // so there is never a second copy.
-  world.CreateObject("AppData").AddComponent<AppData>(services.config, services.storage,
-                                                      services.clock);
+  AppData& data = world.CreateObject("AppData").AddComponent<AppData>(
+      services.config, services.storage, services.clock);
+  data.SetDevice(&services.device);
+  world.CreateObject("ShopManager").AddComponent<ShopManager>(services.config.markets);
 }
 
 }  // namespace game

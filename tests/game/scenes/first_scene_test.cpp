@@ -8,6 +8,7 @@
 #include "game/data/save/save_crypto.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/game_services.h"
+#include "game/services/shop_manager.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/fake_game_analytics.h"
 #include "platform/clock/fake_clock.h"
@@ -62,6 +63,9 @@ TEST(FirstScene, TheDataStoreOutlivesTheNextScene) {
   boot.world.StepFrames(1);
   EXPECT_EQ(boot.world.activeSceneName(), "Next");
   EXPECT_NE(AppData::Instance(boot.world), nullptr);
+  const ShopManager* shop = ShopManager::Instance(boot.world);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_NE(shop->ActiveMarket(), nullptr) << "the shipped catalogue has the active store";
 }
 
 }  // namespace
