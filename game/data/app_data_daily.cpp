@@ -27,16 +27,18 @@ bool AppData::CanOpenChest(double& remainingSeconds) const {
   if (userData_.timeChest == 0) return true;
   const std::int64_t now = clock_.UtcNowTicks();
   const std::int64_t up = GetElapsedRealtime();
-  // A wall clock that was ahead when the chest was opened (and is honest now) would lock it
-  // for as long as it was ahead; no chest waits longer than its own 24 hours.
-  const double wall =
-      std::min(platform::SecondsFromTicks(userData_.timeChest - now), kChestSeconds);
+  const double wall = platform::SecondsFromTicks(userData_.timeChest - now);
   const bool rebooted = up < userData_.elapseTimeChest - kChestMilliseconds;
+  // Whole seconds, truncated toward zero.
+  const auto boot = static_cast<double>((userData_.elapseTimeChest - up) / 1000);
   if (rebooted) {
-    remainingSeconds = wall;
+    // The boot reading means nothing now; no chest waits longer than its own 24 hours.
+    remainingSeconds = std::min(wall, kChestSeconds);
+  } else if (wall > kChestSeconds) {
+    // More than a day left on the wall clock: it was ahead when the chest was opened. Only the
+    // boot clock still tells the truth, and it never asks for more than a day.
+    remainingSeconds = boot;
   } else {
-    // Whole seconds, truncated toward zero.
-    const auto boot = static_cast<double>((userData_.elapseTimeChest - up) / 1000);
     remainingSeconds = std::max(wall, boot);
   }
   return remainingSeconds <= 0.0;

@@ -53,13 +53,13 @@ TEST(AppData, ChestWaitsForTheLaterClockUntilAReboot) {
          c.ShiftWallClockMilliseconds(-4 * kHour);
        },
        18 * 3600.0},
-      // Capped at the chest's own day, however far back the clock went.
+      // More than a day on the wall clock cannot be true: the boot clock decides.
       {"wall clock 3 days back",
        [](auto& c) {
          c.AdvanceHours(10);
          c.ShiftWallClockMilliseconds(-72 * kHour);
        },
-       24 * 3600.0},
+       14 * 3600.0},
       {"after a reboot only the wall clock counts",
        [](auto& c) {
          c.AdvanceHours(10);
@@ -80,12 +80,18 @@ TEST(AppData, ChestWaitsForTheLaterClockUntilAReboot) {
   }
 }
 
-TEST(AppData, ChestOpenedWithTheWallClockAheadShowsAtMostADayLeft) {
+TEST(AppData, ChestOpenedWithTheWallClockAheadWaitsOnlyItsOwnDay) {
   ChestFixture f;
   f.clock.ShiftWallClockMilliseconds(5 * 24 * kHour);
   f.data->OpenShopChest();
-  f.clock.ShiftWallClockMilliseconds(-5 * 24 * kHour);
+  f.clock.ShiftWallClockMilliseconds(-5 * 24 * kHour);  // the clock is honest again
   EXPECT_DOUBLE_EQ(f.Remaining(), 24 * 3600.0);
+  f.clock.AdvanceHours(10);  // the boot clock counts the day down
+  EXPECT_DOUBLE_EQ(f.Remaining(), 14 * 3600.0);
+  f.clock.AdvanceHours(14);
+  double seconds = -1.0;
+  EXPECT_TRUE(f.data->CanOpenChest(seconds));
+  // After a reboot only the wall clock is left; it is capped at a day.
   f.clock.Reboot();
   EXPECT_DOUBLE_EQ(f.Remaining(), 24 * 3600.0);
 }
