@@ -18,6 +18,8 @@
 #include "engine/render/windowed_runner.h"
 #include "engine/text/text_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/game_manager.h"
+#include "game/battle_ui/loading_view.h"
 #include "game/data/app_data.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/scene_list.h"
@@ -116,8 +118,19 @@ int main(int argc, char** argv) {
   };
   if (options.headless) {
     engine::HeadlessRunner runner(world);
-    for (; more(); ++frame)
+    // Nobody can tap a headless battle's loading screen: the run takes the tap to start itself,
+    // through the input, once loading is done, so the picture shows the battle.
+    bool startTapped = options.level.empty();
+    for (; more(); ++frame) {
       runner.RunFrames(1);
+      if (startTapped) continue;
+      game::GameManager* battle = game::GameManager::Instance(world);
+      if (battle != nullptr && battle->loadingView && battle->loadingView->finished()) {
+        world.GetSystem<engine::Input>()->Tap(
+            {static_cast<float>(render.screenWidth()) * 0.5f, 10.0f});
+        startTapped = true;
+      }
+    }
   } else {
     engine::WindowedRunner runner(world, render);
     for (; more() && runner.RunFrame(); ++frame) {

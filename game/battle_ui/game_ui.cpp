@@ -1,6 +1,8 @@
 #include "game/battle_ui/game_ui.h"
 
 #include "engine/core/log.h"
+#include "game/battle_ui/source_bar_ui.h"
+#include "game/battle_ui/top_button_action.h"
 
 namespace game {
 
@@ -13,11 +15,12 @@ void GameUI::ShowMiniShop(TypeCurrency currency) {
 }
 
 void GameUI::Init() {
-  engine::Log::Info("battle ui: init");
+  if (SourceBarUI* bar = sourceBarUI.get()) bar->InitView();
+  if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
 }
 
 void GameUI::SetActivePause(bool interactable) {
-  engine::Log::Info("battle ui: top buttons {}", interactable ? "enabled" : "disabled");
+  if (TopButtonAction* buttons = topButtonAction.get()) buttons->SetActivePause(interactable);
 }
 
 void GameUI::HideNextWave() {

@@ -1,16 +1,24 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "game/data/config/enumerations.h"
 #include "game/data/config/mission_data.h"
 #include "game/data/shared/singleton_base.h"
 
 namespace game {
 
+class SourceBarUI;
+class TopButtonAction;
+
 // The battle interface hub. For now it carries only the operations the data store calls; the
 // battle interface fills them in. They are virtual so that tests can watch the calls.
 class GameUI : public SingletonBase<GameUI> {
  public:
+  // Scene data.
+  engine::Ref<SourceBarUI> sourceBarUI;
+  engine::Ref<TopButtonAction> topButtonAction;
+
   // Shows the mission toast for a kill, tower-use or level mission just completed.
   virtual void ShowMissionDone(const MissionItem& mission);
   // Opens the mini shop for a currency the player is short of.

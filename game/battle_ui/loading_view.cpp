@@ -12,14 +12,20 @@ void LoadingView::InitView() {
   finished_ = false;
   tapped_ = false;
   gameObject().SetActive(true);
+  if (engine::GameObject* group = slideParent.get()) group->SetActive(true);
+  if (engine::GameObject* group = tapToStartParent.get()) group->SetActive(false);
+  if (engine::UiImage* bar = slider.get()) bar->SetFillAmount(0.0f);
 }
 
 void LoadingView::UpdateLoading(float value) {
   value_ = value;
+  if (engine::UiImage* bar = slider.get()) bar->SetFillAmount(value);
 }
 
 void LoadingView::FinishLoading() {
   finished_ = true;
+  if (engine::GameObject* group = slideParent.get()) group->SetActive(false);
+  if (engine::GameObject* group = tapToStartParent.get()) group->SetActive(true);
 }
 
 bool LoadingView::shown() const {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_image.h"
 
 namespace game {
 
@@ -8,6 +11,11 @@ namespace game {
 // button. The tap is taken once; it hands the battle back to the orchestrator.
 class LoadingView : public engine::Component {
  public:
+  // Scene data: the bar's fill, the group around it and the tap-to-start group.
+  engine::Ref<engine::UiImage> slider;
+  engine::Ref<engine::GameObject> slideParent;
+  engine::Ref<engine::GameObject> tapToStartParent;
+
   void InitView();
   // Bar value in 0..1.
   void UpdateLoading(float value);

@@ -4,6 +4,11 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/battle/battle_layers.h"
 #include "game/battle/camera_adjust.h"
 #include "game/battle/enemy_manager.h"
@@ -16,6 +21,8 @@
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
+#include "game/battle_ui/source_bar_ui.h"
+#include "game/battle_ui/top_button_action.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 
@@ -52,6 +59,108 @@ void AddPool(engine::World& world, engine::GameObject& parent, const std::string
   pool.enemyType = type;
 }
 
+using engine::RectTransform;
+
+constexpr engine::Color kBarColor{0.16f, 0.13f, 0.11f, 0.85f};
+constexpr engine::Color kButtonColor{0.91f, 0.76f, 0.35f, 1.0f};
+constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+
+// An element anchored at `anchor` of its parent (0..1 each way) with its pivot there, offset by
+// `offset` reference pixels.
+RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
+                     engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+  RectTransform& rect = RectTransform::Create(world, name, &parent);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::Label& AddLabel(RectTransform& rect, const std::string& text, int size,
+                        engine::Color color = engine::Color::White()) {
+  auto& label = rect.gameObject().AddComponent<engine::Label>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+engine::Label& Counter(engine::World& world, RectTransform& bar, const std::string& name, float x,
+                       engine::Color icon) {
+  RectTransform& box = Place(world, name, bar, {0, 0.5f}, {x, 0}, {200, 70});
+  RectTransform& dot = Place(world, "Icon", box, {0, 0.5f}, {0, 0}, {50, 50});
+  auto& image = dot.gameObject().AddComponent<engine::UiImage>();
+  image.SetColor(icon);
+  image.SetRaycastTarget(false);
+  RectTransform& text = Place(world, "Text", box, {1, 0.5f}, {0, 0}, {140, 70});
+  return AddLabel(text, "0", 40);
+}
+
+engine::Button& TopButton(engine::World& world, RectTransform& parent, const std::string& name,
+                          float x, const std::string& caption, engine::Label** label) {
+  RectTransform& rect = Place(world, name, parent, {1, 1}, {x, -20}, {100, 100});
+  rect.gameObject().AddComponent<engine::UiImage>().SetColor(kButtonColor);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  RectTransform& text = Place(world, "Caption", rect, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  engine::Label& captionLabel = AddLabel(text, caption, 44, kInk);
+  if (label != nullptr) *label = &captionLabel;
+  return button;
+}
+
+// The battle HUD: the resource bar, the top buttons and the loading overlay.
+LoadingView& BuildHud(engine::World& world, GameUI& ui) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "HUD");
+  RectTransform& root = canvas.rectTransform();
+
+  RectTransform& bar = Place(world, "SourceBar", root, {0, 1}, {20, -20}, {720, 90});
+  auto& barImage = bar.gameObject().AddComponent<engine::UiImage>();
+  barImage.SetColor(kBarColor);
+  barImage.SetRaycastTarget(false);
+  auto& source = bar.gameObject().AddComponent<SourceBarUI>();
+  source.healthText = &Counter(world, bar, "Health", 20, {0.86f, 0.25f, 0.22f, 1.0f});
+  source.cointText = &Counter(world, bar, "Coin", 250, {0.95f, 0.76f, 0.19f, 1.0f});
+  source.waveText = &Counter(world, bar, "Wave", 480, {0.85f, 0.85f, 0.9f, 1.0f});
+  RectTransform& skulls = Place(world, "Skulls", root, {0, 1}, {20, -120}, {240, 80});
+  source.skullParent = &skulls.gameObject();
+  source.skullText = &Counter(world, skulls, "Skull", 20, {0.95f, 0.95f, 0.9f, 1.0f});
+  ui.sourceBarUI = &source;
+
+  auto& buttons = root.gameObject().AddComponent<TopButtonAction>();
+  engine::Label* pauseCaption = nullptr;
+  engine::Label* speedCaption = nullptr;
+  buttons.pauseButton =
+      &TopButton(world, root, "Pause", -20, TopButtonAction::kPauseCaption, &pauseCaption);
+  buttons.fastButton = &TopButton(world, root, "Speed", -140, "1X", &speedCaption);
+  buttons.settingButton = &TopButton(world, root, "Settings", -260, "=", nullptr);
+  buttons.pauseImage = pauseCaption;
+  buttons.timeText = speedCaption;
+  ui.topButtonAction = &buttons;
+
+  // The loading overlay covers everything until the tap to start.
+  RectTransform& overlay = RectTransform::Create(world, "Loading", &root);
+  overlay.StretchToParent();
+  overlay.gameObject().AddComponent<engine::UiImage>().SetColor({0.12f, 0.16f, 0.1f, 1.0f});
+  auto& loading = overlay.gameObject().AddComponent<LoadingView>();
+  RectTransform& title = Place(world, "Title", overlay, {0.5f, 0.5f}, {0, 160}, {1200, 160});
+  AddLabel(title, "Gatehold", 120, {0.95f, 0.85f, 0.55f, 1.0f});
+  RectTransform& slide = Place(world, "Slide", overlay, {0.5f, 0.5f}, {0, -120}, {900, 40});
+  slide.gameObject().AddComponent<engine::UiImage>().SetColor({0.05f, 0.05f, 0.05f, 1.0f});
+  RectTransform& fill = RectTransform::Create(world, "Fill", &slide);
+  fill.StretchToParent();
+  auto& fillImage = fill.gameObject().AddComponent<engine::UiImage>();
+  fillImage.SetColor(kButtonColor);
+  fillImage.SetType(engine::UiImage::Type::Filled);
+  RectTransform& tap = Place(world, "TapToStart", overlay, {0.5f, 0.5f}, {0, -120}, {900, 100});
+  AddLabel(tap, "Tap to start", 56);
+  loading.slider = &fillImage;
+  loading.slideParent = &slide.gameObject();
+  loading.tapToStartParent = &tap.gameObject();
+  return loading;
+}
+
 }  // namespace
 
 void BuildGameScene(engine::World& world) {
@@ -85,8 +194,7 @@ void BuildGameScene(engine::World& world) {
 
   engine::GameObject& ui = world.CreateObject("GameUI");
   manager.gameUI = &ui.AddComponent<GameUI>();
-  engine::GameObject& loading = world.CreateObject("Loading", &ui);
-  manager.loadingView = &loading.AddComponent<LoadingView>();
+  manager.loadingView = &BuildHud(world, *manager.gameUI);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;

@@ -16,6 +16,8 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/battle_ui/next_wave_view.h"
+#include "game/battle_ui/source_bar_ui.h"
+#include "game/battle_ui/top_button_action.h"
 #include "game/data/app_data.h"
 #include "game/scenes/game_scene.h"
 #include "platform/clock/fake_clock.h"
@@ -255,6 +257,54 @@ TEST(GameManager, TheGateFallsOnceWhenTwoEnemiesReachItInOneStep) {
   EXPECT_EQ(b.manager().Health(), 0);
   EXPECT_EQ(b.manager().gameUI->revivePopupRequests(), 1);
   EXPECT_EQ(b.scale(), 0.0f);
+}
+
+TEST(SourceBarUI, ShowsHealthCoinsAndWavesAsTheyChange) {
+  Battle b;
+  b.Boot();
+  SourceBarUI& bar = *b.manager().gameUI->sourceBarUI;
+  EXPECT_EQ(bar.healthText->text(), "5");
+  EXPECT_EQ(bar.cointText->text(), "120");
+  EXPECT_EQ(bar.waveText->text(), "1/3");
+  EXPECT_FALSE(bar.skullParent->activeSelf());
+  b.manager().AddCoin(-130);
+  EXPECT_EQ(bar.cointText->text(), "-10") << "a negative balance keeps its sign";
+  b.manager().SetDamage(9);
+  EXPECT_EQ(bar.healthText->text(), "0");
+  b.waves().NextWave();
+  EXPECT_EQ(bar.waveText->text(), "2/3");
+
+  Battle dungeon(true);
+  dungeon.Boot();
+  SourceBarUI& skulls = *dungeon.manager().gameUI->sourceBarUI;
+  EXPECT_TRUE(skulls.skullParent->activeSelf());
+  dungeon.manager().AddCoin(4);
+  EXPECT_EQ(skulls.skullText->text(), "4");
+}
+
+TEST(TopButtonAction, WaitForTheFirstWaveThenTogglePauseAndSpeed) {
+  Battle b;
+  b.Boot();
+  TopButtonAction& buttons = *b.manager().gameUI->topButtonAction;
+  EXPECT_FALSE(buttons.pauseButton->interactable());
+  EXPECT_FALSE(buttons.fastButton->interactable());
+  b.Tap({5, 5});
+  b.manager().StartRunWave();
+  EXPECT_TRUE(buttons.pauseButton->interactable());
+
+  buttons.PauseToggle();
+  EXPECT_EQ(b.scale(), 0.0f);
+  EXPECT_EQ(buttons.pauseImage->text(), TopButtonAction::kPlayCaption);
+  buttons.SpeedToggle();  // resumes at 2
+  EXPECT_EQ(b.scale(), 2.0f);
+  EXPECT_EQ(buttons.timeText->text(), "2X");
+  EXPECT_EQ(buttons.pauseImage->text(), TopButtonAction::kPauseCaption);
+  buttons.PauseToggle();
+  buttons.PauseToggle();
+  EXPECT_EQ(b.scale(), 2.0f) << "resuming restores the chosen speed";
+  buttons.SpeedToggle();
+  EXPECT_EQ(buttons.timeText->text(), "1X");
+  EXPECT_EQ(b.scale(), 1.0f);
 }
 
 }  // namespace

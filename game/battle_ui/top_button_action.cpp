@@ -1,0 +1,55 @@
+#include "game/battle_ui/top_button_action.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "game/battle/game_manager.h"
+
+namespace game {
+
+void TopButtonAction::InitView() {
+  engine::Ref<TopButtonAction> self(this);
+  auto bind = [](const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (engine::Button* b = button.get()) {
+      b->onClick().RemoveAllListeners();
+      b->onClick().AddListener(std::move(action));
+    }
+  };
+  bind(pauseButton, [self] {
+    if (self) self->PauseToggle();
+  });
+  bind(fastButton, [self] {
+    if (self) self->SpeedToggle();
+  });
+  bind(settingButton, [self] {
+    // The pause menu opens here once it exists; until then the button pauses.
+    if (!self) return;
+    if (GameManager* manager = GameManager::Instance(self->world())) manager->SetPause(false);
+    if (engine::Label* icon = self->pauseImage.get()) icon->SetText(kPlayCaption);
+  });
+}
+
+void TopButtonAction::SetActivePause(bool active) {
+  for (const auto* button : {&pauseButton, &fastButton, &settingButton}) {
+    if (engine::Button* b = button->get()) b->SetInteractable(active);
+  }
+}
+
+void TopButtonAction::PauseToggle() {
+  GameManager* manager = GameManager::Instance(world());
+  if (manager == nullptr) return;
+  const bool running = world().time().timeScale() > 0.0f;
+  manager->SetPause(!running);
+  if (engine::Label* icon = pauseImage.get()) icon->SetText(running ? kPlayCaption : kPauseCaption);
+}
+
+void TopButtonAction::SpeedToggle() {
+  GameManager* manager = GameManager::Instance(world());
+  if (manager == nullptr) return;
+  const float speed = world().time().timeScale() <= 1.0f ? 2.0f : 1.0f;
+  manager->SetTimeScale(speed);
+  if (engine::Label* label = timeText.get()) label->SetText(fmt::format("{}X", speed));
+  if (engine::Label* icon = pauseImage.get()) icon->SetText(kPauseCaption);
+}
+
+}  // namespace game
