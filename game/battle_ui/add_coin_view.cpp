@@ -5,34 +5,52 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/battle/poolable_object.h"
+#include "game/battle_ui/game_ui.h"
 
 namespace game {
 
-void AddCoinView::Show(int reward) {
-  text_ = fmt::format("+{}", reward);
+void AddCoinView::Show(int coinAmount) {
+  if (engine::WorldText* text = coinText.get()) {
+    text->SetColor(engine::Color::White());
+    text->SetText(fmt::format("+{}", coinAmount));
+    text->SetEnabled(true);
+  }
   Rise();
 }
 
-void AddCoinView::ShowBoostMoney(int bonus) {
-  text_ = fmt::format("+{}", bonus);
-  // Beside the reward's pop-up, so both can be read.
-  transform().SetPosition(transform().position() + engine::Vec3{0.5f, 0.3f, 0.0f});
+void AddCoinView::ShowBoostMoney(int coinAmount) {
+  if (engine::WorldText* text = coinText.get()) {
+    text->SetEnabled(false);
+    text->SetColor(kBonusColor);
+    text->SetText(fmt::format("+{}", coinAmount));
+  }
+  StartRoutine(ShowBoost());
+}
+
+engine::Routine AddCoinView::ShowBoost() {
+  co_await engine::WaitRealSeconds(kBonusDelay);
+  if (engine::WorldText* text = coinText.get()) text->SetEnabled(true);
+  if (GameUI* ui = GameUI::Instance(world())) ui->SetAnimationBoostMoney();
   Rise();
 }
 
 void AddCoinView::Rise() {
-  world().tweens().Move(transform(), transform().position() + engine::Vec3{0.0f, kRise, 0.0f},
-                        kShowSeconds);
-  StartRoutine(ReturnLater());
-}
-
-engine::Routine AddCoinView::ReturnLater() {
-  co_await engine::WaitSeconds(kShowSeconds);
-  if (auto* poolable = gameObject().GetComponent<PoolableObject>()) {
-    poolable->BackToPool();
-  } else {
-    gameObject().SetActive(false);
-  }
+  const engine::Vec3 start = transform().position();
+  const engine::Vec3 rest = transform().localScale();
+  auto& tweens = world().tweens();
+  tweens.Move(transform(), start + engine::Vec3{0.0f, kRise, 0.0f}, kRiseSeconds).SetUnscaled();
+  engine::Ref<AddCoinView> self(this);
+  tweens.Scale(transform(), rest * kSwell, kRiseSeconds)
+      .SetUnscaled()
+      .OnComplete([self, start, rest] {
+        AddCoinView* view = self.get();
+        if (view == nullptr) return;
+        view->transform().SetLocalScale(rest);
+        view->transform().SetPosition(start);
+        if (auto* poolable = view->gameObject().GetComponent<PoolableObject>()) {
+          poolable->BackToPool();
+        }
+      });
 }
 
 }  // namespace game

@@ -1,8 +1,14 @@
 #include "game/battle_ui/game_ui.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/battle/game_manager.h"
+#include "game/battle/wave_manager.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
+#include "game/data/shared/global_cancellation_manager.h"
 
 namespace game {
 
@@ -17,6 +23,80 @@ void GameUI::ShowMiniShop(TypeCurrency currency) {
 void GameUI::Init() {
   if (SourceBarUI* bar = sourceBarUI.get()) bar->InitView();
   if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
+  GameManager* manager = GameManager::Instance(world());
+  if (manager != nullptr && manager->waveManager) {
+    waveSubscription_ = manager->waveManager->Subscribe([this] { ShowWaveIndex(); });
+  }
+  // The banner's halves rest outside the screen, one on each side.
+  const float width = RectTransformWidth();
+  offScreenLeft_ = {-width, 0.0f};
+  offScreenRight_ = {width, 0.0f};
+  if (engine::RectTransform* title = waveTitleText.get())
+    title->SetAnchoredPosition(offScreenLeft_);
+  if (engine::RectTransform* number = waveNumberText.get()) {
+    number->SetAnchoredPosition(offScreenRight_);
+  }
+  ShowWaveIndex();
+  if (engine::Button* button = nextWaveButton.get()) {
+    engine::Ref<GameUI> self(this);
+    button->onClick().AddListener([self] {
+      if (GameUI* ui = self.get()) ui->NextWaveOnClick();
+    });
+  }
+}
+
+float GameUI::RectTransformWidth() const {
+  for (engine::Transform* t = &transform(); t != nullptr; t = t->parent()) {
+    if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>()) return rect->size().x;
+  }
+  return 1920.0f;
+}
+
+void GameUI::ShowWaveIndex() {
+  GameManager* manager = GameManager::Instance(world());
+  const int index =
+      manager != nullptr && manager->waveManager ? manager->waveManager->CurrentWaveIndex() : 0;
+  engine::CancellationToken token;
+  if (auto* cancellation = GlobalCancellationManager::Instance()) token = cancellation->GetToken();
+  world().StartTask(*this, WaveBanner(index, token));
+}
+
+engine::Routine GameUI::WaveBanner(int waveIndex, engine::CancellationToken token) {
+  if (waveIndex == 0) co_await engine::WaitSeconds(kFirstBannerDelay, token);
+  if (engine::Label* number = waveNumberLabel.get()) {
+    number->SetText(fmt::format("{}", waveIndex + 1));
+  }
+  ++bannersShown_;
+  SlideBanner(true);
+  co_await engine::WaitSeconds(kBannerSeconds, token);
+  SlideBanner(false);
+}
+
+void GameUI::SlideBanner(bool in) {
+  auto slide = [this](const engine::Ref<engine::RectTransform>& ref, engine::Vec2 to) {
+    engine::RectTransform* rect = ref.get();
+    if (rect == nullptr) return;
+    engine::Ref<engine::RectTransform> handle(rect);
+    world().tweens().To<engine::Vec2>(
+        handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+        [handle](engine::Vec2 v) {
+          if (handle) handle->SetAnchoredPosition(v);
+        },
+        to, transitionDuration);
+  };
+  slide(waveTitleText, in ? engine::Vec2{} : offScreenLeft_);
+  slide(waveNumberText, in ? engine::Vec2{} : offScreenRight_);
+}
+
+void GameUI::NextWaveOnClick() {
+  GameManager* manager = GameManager::Instance(world());
+  if (manager == nullptr || !manager->waveManager) return;
+  if (!manager->waveManager->CanAdvanceByButton()) return;
+  manager->waveManager->NextWave();
+}
+
+void GameUI::SetAnimationBoostMoney() {
+  engine::Log::Info("battle ui: coin pulse");
 }
 
 void GameUI::SetActivePause(bool interactable) {
@@ -24,7 +104,24 @@ void GameUI::SetActivePause(bool interactable) {
 }
 
 void GameUI::HideNextWave() {
-  engine::Log::Info("battle ui: next-wave button hidden");
+  engine::Button* button = nextWaveButton.get();
+  if (button == nullptr) return;
+  button->SetInteractable(false);
+  auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return;
+  engine::Ref<engine::RectTransform> handle(rect);
+  const engine::Vec2 to = rect->anchoredPosition() + engine::Vec2{kNextWaveSlide, 0.0f};
+  world()
+      .tweens()
+      .To<engine::Vec2>(
+          handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+          [handle](engine::Vec2 v) {
+            if (handle) handle->SetAnchoredPosition(v);
+          },
+          to, kNextWaveSlideSeconds)
+      .OnComplete([handle] {
+        if (handle) handle->gameObject().SetActive(false);
+      });
 }
 
 void GameUI::ShowRevivePopup() {

@@ -2,6 +2,10 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/config/enumerations.h"
 #include "game/data/config/mission_data.h"
 #include "game/data/shared/singleton_base.h"
@@ -18,6 +22,20 @@ class GameUI : public SingletonBase<GameUI> {
   // Scene data.
   engine::Ref<SourceBarUI> sourceBarUI;
   engine::Ref<TopButtonAction> topButtonAction;
+  engine::Ref<engine::RectTransform> waveTitleText;
+  engine::Ref<engine::RectTransform> waveNumberText;
+  engine::Ref<engine::Label> waveNumberLabel;
+  engine::Ref<engine::Button> nextWaveButton;
+  // Seconds of each banner slide.
+  float transitionDuration = 1.0f;
+
+  // The wave banner slides in for the wave in progress, then out (game time).
+  void ShowWaveIndex();
+  // The next-wave button: ignored before the first wave runs and on the last wave.
+  void NextWaveOnClick();
+  // The coin label's short bold pulse when the money boost pays.
+  virtual void SetAnimationBoostMoney();
+  int bannersShown() const { return bannersShown_; }
 
   // Shows the mission toast for a kill, tower-use or level mission just completed.
   virtual void ShowMissionDone(const MissionItem& mission);
@@ -44,6 +62,22 @@ class GameUI : public SingletonBase<GameUI> {
   int rewardScreenRequests() const { return rewardScreenRequests_; }
 
  private:
+  // The banner waits a game second before the first wave's, so it comes once play starts.
+  static constexpr float kFirstBannerDelay = 1.0f;
+  static constexpr float kBannerSeconds = 2.0f;
+  // The next-wave button slides this far left as it leaves (reference pixels, game time).
+  static constexpr float kNextWaveSlide = -100.0f;
+  static constexpr float kNextWaveSlideSeconds = 0.5f;
+
+  engine::Routine WaveBanner(int waveIndex, engine::CancellationToken token);
+  // Width of the interface rect above the hub (reference pixels).
+  float RectTransformWidth() const;
+  void SlideBanner(bool in);
+
+  engine::Subscription waveSubscription_;
+  engine::Vec2 offScreenLeft_;
+  engine::Vec2 offScreenRight_;
+  int bannersShown_ = 0;
   int revivePopupRequests_ = 0;
   int rewardScreenRequests_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
 #include "game/battle/base_enemy.h"
 #include "game/battle/battle_layers.h"
 #include "game/battle/health_bar.h"
@@ -180,8 +181,12 @@ void RegisterBattlePrefabs(engine::World& world) {
   });
   templates.Register(kAddCoinTemplate, [](engine::GameObject& root) {
     root.AddComponent<PoolableObject>();
-    root.AddComponent<AddCoinView>();
-    AddSprite(root, "ui/coin", kMarkerSorting);
+    auto& view = root.AddComponent<AddCoinView>();
+    auto& text = root.AddComponent<engine::WorldText>();
+    text.SetFontSize(0.45f);
+    text.SetBold(true);
+    text.SetSortingLayer(kMarkerSorting);
+    view.coinText = &text;
   });
 }
 

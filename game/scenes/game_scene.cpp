@@ -139,13 +139,31 @@ LoadingView& BuildHud(engine::World& world, GameUI& ui) {
   buttons.timeText = speedCaption;
   ui.topButtonAction = &buttons;
 
+  // The wave banner: "Wave" slides in from the left, its number from the right.
+  // Each half slides inside a holder that keeps it at its place in the banner.
+  RectTransform& titleHolder =
+      Place(world, "WaveTitle", root, {0.5f, 0.5f}, {-110, 200}, {400, 140});
+  RectTransform& title = Place(world, "Slide", titleHolder, {0.5f, 0.5f}, {0, 0}, {400, 140});
+  AddLabel(title, "Wave", 96, {0.98f, 0.92f, 0.7f, 1.0f});
+  RectTransform& numberHolder =
+      Place(world, "WaveNumber", root, {0.5f, 0.5f}, {170, 200}, {200, 140});
+  RectTransform& number = Place(world, "Slide", numberHolder, {0.5f, 0.5f}, {0, 0}, {200, 140});
+  ui.waveNumberLabel = &AddLabel(number, "1", 110, {0.98f, 0.92f, 0.7f, 1.0f});
+  ui.waveTitleText = &title;
+  ui.waveNumberText = &number;
+
+  RectTransform& next = Place(world, "NextWave", root, {0, 0}, {20, 20}, {260, 90});
+  next.gameObject().AddComponent<engine::UiImage>().SetColor(kButtonColor);
+  ui.nextWaveButton = &next.gameObject().AddComponent<engine::Button>();
+  AddLabel(Place(world, "Caption", next, {0.5f, 0.5f}, {0, 0}, {260, 90}), "Next wave", 40, kInk);
+
   // The loading overlay covers everything until the tap to start.
   RectTransform& overlay = RectTransform::Create(world, "Loading", &root);
   overlay.StretchToParent();
   overlay.gameObject().AddComponent<engine::UiImage>().SetColor({0.12f, 0.16f, 0.1f, 1.0f});
   auto& loading = overlay.gameObject().AddComponent<LoadingView>();
-  RectTransform& title = Place(world, "Title", overlay, {0.5f, 0.5f}, {0, 160}, {1200, 160});
-  AddLabel(title, "Gatehold", 120, {0.95f, 0.85f, 0.55f, 1.0f});
+  RectTransform& name = Place(world, "Title", overlay, {0.5f, 0.5f}, {0, 160}, {1200, 160});
+  AddLabel(name, "Gatehold", 120, {0.95f, 0.85f, 0.55f, 1.0f});
   RectTransform& slide = Place(world, "Slide", overlay, {0.5f, 0.5f}, {0, -120}, {900, 40});
   slide.gameObject().AddComponent<engine::UiImage>().SetColor({0.05f, 0.05f, 0.05f, 1.0f});
   RectTransform& fill = RectTransform::Create(world, "Fill", &slide);

@@ -13,6 +13,7 @@
 #include "game/battle/enemy_manager.h"
 #include "game/battle/path_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/add_coin_view.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/battle_ui/next_wave_view.h"
@@ -305,6 +306,52 @@ TEST(TopButtonAction, WaitForTheFirstWaveThenTogglePauseAndSpeed) {
   buttons.SpeedToggle();
   EXPECT_EQ(buttons.timeText->text(), "1X");
   EXPECT_EQ(b.scale(), 1.0f);
+}
+
+TEST(GameUI, TheFirstBannerComesAGameSecondAfterTheWaveStartsAndTheButtonWaitsForIt) {
+  Battle b;
+  b.Boot();
+  GameUI& ui = *b.manager().gameUI;
+  b.Tap({5, 5});
+  b.world.AdvanceRealTime(3.0);
+  EXPECT_EQ(ui.bannersShown(), 0) << "time stands still before the first wave";
+  ui.NextWaveOnClick();
+  EXPECT_EQ(b.waves().CurrentWaveIndex(), 0) << "the button waits for the first wave";
+
+  b.manager().StartRunWave();
+  b.world.StepFixed(45);
+  EXPECT_EQ(ui.bannersShown(), 0);
+  b.world.StepFixed(10);
+  EXPECT_EQ(ui.bannersShown(), 1);
+
+  ui.NextWaveOnClick();
+  EXPECT_EQ(b.waves().CurrentWaveIndex(), 1);
+  EXPECT_FALSE(ui.nextWaveButton->interactable());
+  b.world.StepFixed(30);
+  EXPECT_FALSE(ui.nextWaveButton->gameObject().activeSelf()) << "it slides away for good";
+  EXPECT_EQ(ui.bannersShown(), 2) << "later waves show their banner at once";
+}
+
+TEST(AddCoinView, ShowsTheRewardAndTheBoostBonusThenGoesBackToItsPool) {
+  Battle b;
+  b.Boot();
+  b.Tap({5, 5});
+  b.manager().SetBoostMoney(50);
+  b.manager().SpawnAddCoin(30, {1, 1, 0});
+  std::vector<AddCoinView*> shown;
+  for (AddCoinView* view : b.world.FindObjectsOfType<AddCoinView>())
+    shown.push_back(view);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0]->coinText->text(), "+30");
+  EXPECT_EQ(shown[0]->coinText->color(), engine::Color::White());
+  EXPECT_EQ(shown[1]->coinText->text(), "+15");
+  EXPECT_EQ(shown[1]->coinText->color(), AddCoinView::kBonusColor);
+  EXPECT_FALSE(shown[1]->coinText->enabled()) << "the bonus follows 0.4 s later";
+  b.world.AdvanceRealTime(0.45);
+  EXPECT_TRUE(shown[1]->coinText->enabled());
+  b.world.AdvanceRealTime(0.6);
+  EXPECT_FALSE(shown[0]->gameObject().activeSelf());
+  EXPECT_FALSE(shown[1]->gameObject().activeSelf());
 }
 
 }  // namespace
