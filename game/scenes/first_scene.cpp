@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/data/app_data.h"
 #include "game/data/config/game_config.h"
+#include "game/services/ad_manager.h"
 #include "game/services/game_services.h"
 #include "game/services/shop_manager.h"
 
@@ -14,6 +15,9 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   AppData& data = world.CreateObject("AppData").AddComponent<AppData>(
       services.config, services.storage, services.clock);
   data.SetDevice(&services.device);
+  // Beside it, for the same reason: the ad manager keeps itself alive and has no guard
+  // against a second copy. At creation it configures the ad network and asks for an ad.
+  world.CreateObject("AdManager").AddComponent<AdManager>(services.rewardedAds);
   world.CreateObject("ShopManager").AddComponent<ShopManager>(services.config.markets);
 }
 

@@ -7,6 +7,7 @@ class Device;
 class GameAnalyticsClient;
 class NotificationService;
 class Preferences;
+class RewardedAdClient;
 class Storage;
 }  // namespace platform
 
@@ -26,6 +27,7 @@ struct GameServices {
   platform::AppAnalyticsClient& appAnalytics;
   platform::NotificationService& notifications;
   platform::Preferences& preferences;
+  platform::RewardedAdClient& rewardedAds;
 };
 
 }  // namespace game

@@ -7,8 +7,10 @@
 #include "game/data/config/load_game_config.h"
 #include "game/data/save/save_crypto.h"
 #include "game/scenes/scene_list.h"
+#include "game/services/ad_manager.h"
 #include "game/services/game_services.h"
 #include "game/services/shop_manager.h"
+#include "platform/ads/fake_rewarded_ads.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/fake_game_analytics.h"
 #include "platform/clock/fake_clock.h"
@@ -35,8 +37,9 @@ struct Boot {
   platform::FakeAppAnalytics appAnalytics;
   platform::FakeNotificationService notifications;
   platform::FakePreferences preferences;
-  GameServices services{config,        storage,      clock,         device,
-                        gameAnalytics, appAnalytics, notifications, preferences};
+  platform::FakeRewardedAds rewardedAds;
+  GameServices services{config,       storage,       clock,       device,     gameAnalytics,
+                        appAnalytics, notifications, preferences, rewardedAds};
   engine::testing::TestWorld world;
 };
 
@@ -66,6 +69,16 @@ TEST(FirstScene, TheDataStoreOutlivesTheNextScene) {
   const ShopManager* shop = ShopManager::Instance(boot.world);
   ASSERT_NE(shop, nullptr);
   EXPECT_NE(shop->ActiveMarket(), nullptr) << "the shipped catalogue has the active store";
+  EXPECT_NE(AdManager::Instance(boot.world), nullptr);
+}
+
+TEST(FirstScene, StartsTheAdManagerWhichAsksForAnAd) {
+  Boot boot;
+  RegisterScenes(boot.world, boot.services);
+  boot.world.LoadSceneNow(kFirstScene);
+  EXPECT_NE(AdManager::Instance(boot.world), nullptr);
+  EXPECT_EQ(boot.rewardedAds.configuredAppIds.size(), 1u);
+  EXPECT_EQ(boot.rewardedAds.prepareRequests.size(), 1u);
 }
 
 }  // namespace
