@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/data/config/load_game_config.h"
+#include "platform/ads/desktop_rewarded_ads.h"
 #include "platform/analytics/desktop_app_analytics.h"
 #include "platform/analytics/desktop_game_analytics.h"
 #include "platform/clock/system_clock.h"
@@ -35,7 +36,8 @@ struct DesktopServices::Parts {
         gameAnalytics(storage, clock, EngineLog()),
         appAnalytics(storage, clock, EngineLog()),
         notifications(storage, clock, EngineLog()),
-        preferences(storage) {}
+        preferences(storage),
+        rewardedAds(clock, EngineLog()) {}
 
   platform::FileStorage storage;
   platform::SystemClock clock;
@@ -44,6 +46,7 @@ struct DesktopServices::Parts {
   platform::DesktopAppAnalytics appAnalytics;
   platform::DesktopNotificationService notifications;
   platform::FilePreferences preferences;
+  platform::DesktopRewardedAds rewardedAds;
 };
 
 std::unique_ptr<DesktopServices> DesktopServices::Create(const std::string& dataDirOption,
@@ -70,13 +73,18 @@ DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameCon
       parts_(std::make_unique<Parts>(dataFolder_)) {
   services_ = std::make_unique<game::GameServices>(game::GameServices{
       config_, parts_->storage, parts_->clock, parts_->device, parts_->gameAnalytics,
-      parts_->appAnalytics, parts_->notifications, parts_->preferences});
+      parts_->appAnalytics, parts_->notifications, parts_->preferences, parts_->rewardedAds});
 }
 
 DesktopServices::~DesktopServices() = default;
 
+platform::DesktopRewardedAds& DesktopServices::rewardedAds() {
+  return parts_->rewardedAds;
+}
+
 void DesktopServices::DispatchPending() {
   parts_->appAnalytics.DispatchPending();
+  parts_->rewardedAds.DispatchPending();
 }
 
 void ServicePump::BeginFrame(engine::World&) {

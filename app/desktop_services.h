@@ -8,6 +8,10 @@
 #include "game/data/config/game_config.h"
 #include "game/services/game_services.h"
 
+namespace platform {
+class DesktopRewardedAds;
+}
+
 namespace app {
 
 // The desktop implementations of every device service, over one data folder, and the
@@ -23,8 +27,10 @@ class DesktopServices {
 
   const game::GameServices& services() const { return *services_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
-  // Runs the asynchronous replies of the services (the analytics dependency check) on the
-  // main thread; called once per frame.
+  // The ad stand-in itself, for the window's ad overlay, which watches and closes its ads.
+  platform::DesktopRewardedAds& rewardedAds();
+  // Runs the asynchronous replies of the services (the analytics dependency check, the ad
+  // events) on the main thread; called once per frame.
   void DispatchPending();
 
  private:

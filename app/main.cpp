@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/desktop_ad_overlay.h"
 #include "app/desktop_services.h"
 #include "app/engine_demo.h"
 #include "app/ui_gallery.h"
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
   }
   world.AddSystem(std::move(text));
   world.AddSystem(std::make_unique<engine::UiSystem>());
+
+  // Only the window shows the ad stand-in; headless runs let its ads run out unwatched.
+  if (!options.headless) app::DesktopAdOverlay::Create(world, desktop->rewardedAds());
 
   game::RegisterScenes(world, services);
   app::RegisterEngineDemo(world);
