@@ -1,5 +1,9 @@
 #include "game/battle_ui/next_wave_view.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
@@ -26,10 +30,19 @@ void NextWaveView::Show(float seconds) {
       battle == nullptr || !battle->waveManager || battle->waveManager->CurrentWaveIndex() == 0;
   countingDown_ = !firstWave;
   remaining_ = seconds;
+  ShowProgress();
+}
+
+void NextWaveView::ShowProgress() {
+  engine::WorldText* label = progress.get();
+  if (label == nullptr) return;
+  label->SetEnabled(countingDown_);
+  if (countingDown_) label->SetText(fmt::format("{}", static_cast<int>(std::ceil(remaining_))));
 }
 
 void NextWaveView::Hide() {
   countingDown_ = false;
+  ShowProgress();
   gameObject().SetActive(false);
 }
 
@@ -49,7 +62,10 @@ void NextWaveView::OnTap() {
 void NextWaveView::Update() {
   if (!countingDown_) return;
   remaining_ -= world().time().deltaTime();
-  if (remaining_ > 0.0f) return;
+  if (remaining_ > 0.0f) {
+    ShowProgress();
+    return;
+  }
   countingDown_ = false;
   if (BattleContext* battle = BattleContext::Instance(world())) battle->StartRunWave();
 }

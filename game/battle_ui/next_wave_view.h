@@ -2,6 +2,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/text/world_text.h"
 
 namespace game {
 
@@ -10,6 +12,9 @@ namespace game {
 // first arrival. Either way the end starts the wave (BattleContext::StartRunWave).
 class NextWaveView : public engine::Component {
  public:
+  // Scene data: the countdown's seconds, shown over the marker from the second wave on.
+  engine::Ref<engine::WorldText> progress;
+
   void InitView();
   // Stands at `start`, the marker of the road that begins at `firstPoint`.
   void SetPosition(engine::Vec2 start, engine::Vec2 firstPoint);
@@ -29,6 +34,8 @@ class NextWaveView : public engine::Component {
   void Update() override;
 
  private:
+  void ShowProgress();
+
   engine::Vec2 firstPoint_;
   bool countingDown_ = false;
   float remaining_ = 0.0f;

@@ -165,8 +165,16 @@ void RegisterBattlePrefabs(engine::World& world) {
     });
   }
   templates.Register(kNextWaveTemplate, [](engine::GameObject& root) {
-    root.AddComponent<NextWaveView>();
+    auto& marker = root.AddComponent<NextWaveView>();
     AddSprite(root, "ui/next_wave", kMarkerSorting);
+    engine::GameObject& countdown = root.world().CreateObject("Countdown", &root);
+    countdown.transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
+    auto& seconds = countdown.AddComponent<engine::WorldText>();
+    seconds.SetFontSize(0.5f);
+    seconds.SetBold(true);
+    seconds.SetSortingLayer(kMarkerSorting);
+    seconds.SetEnabled(false);
+    marker.progress = &seconds;
     root.AddComponent<engine::CircleCollider2D>().SetRadius(0.6f);
     root.SetLayer(kMarkerLayer);
   });

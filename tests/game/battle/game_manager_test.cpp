@@ -151,6 +151,7 @@ TEST(GameManager, ACheckpointOfThisLevelRestoresItsWaveWhileLoadingKeepsTimeStop
   EXPECT_EQ(b.scale(), 1.0f);
   NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
   EXPECT_TRUE(marker->countingDown());
+  EXPECT_EQ(marker->progress->text(), "2");
   // No enemy until the countdown (2 s, the first arrival) ends.
   b.world.StepFixed(90);
   EXPECT_TRUE(b.manager().enemyManager->Enemies().empty());
