@@ -355,5 +355,37 @@ TEST(AddCoinView, ShowsTheRewardAndTheBoostBonusThenGoesBackToItsPool) {
   EXPECT_FALSE(shown[1]->gameObject().activeSelf());
 }
 
+TEST(GameManager, AnAimedAbilityFiresOnlyAtARoadPress) {
+  struct Recorder : GameUI {
+    std::vector<std::pair<AbilityType, engine::Vec2>> fired;
+    void ActiveAbility(AbilityType type, engine::Vec2 target) override {
+      fired.emplace_back(type, target);
+    }
+  };
+  Battle b;
+  // Swap in a recording hub; the rest of the scene keeps its own.
+  Recorder& recorder = b.world.CreateObject("Recorder").AddComponent<Recorder>();
+  b.manager().gameUI = &recorder;
+  b.Boot();
+  b.Tap({5, 5});
+  b.manager().StartRunWave();
+  engine::Camera& eye = *engine::Camera::main(b.world);
+
+  b.Tap(eye.WorldToScreen({2, 0}));  // on the road, but nothing is aimed
+  EXPECT_TRUE(recorder.fired.empty());
+
+  b.manager().SelectAbility(AbilityType::Dinamit);
+  EXPECT_TRUE(b.manager().IsSelectedAbility.Value());
+  b.Tap(eye.WorldToScreen({2, 3}));  // beside the road: still aimed
+  EXPECT_TRUE(recorder.fired.empty());
+  EXPECT_TRUE(b.manager().IsSelectedAbility.Value());
+  b.Tap(eye.WorldToScreen({-3, 0.2f}));
+  ASSERT_EQ(recorder.fired.size(), 1u);
+  EXPECT_EQ(recorder.fired[0].first, AbilityType::Dinamit);
+  EXPECT_NEAR(recorder.fired[0].second.x, -3.0f, 0.05f);
+  EXPECT_NEAR(recorder.fired[0].second.y, 0.2f, 0.05f);
+  EXPECT_FALSE(b.manager().IsSelectedAbility.Value());
+}
+
 }  // namespace
 }  // namespace game
