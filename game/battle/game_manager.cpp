@@ -18,6 +18,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/data/app_data.h"
+#include "game/services/analytics_manager.h"
 
 namespace game {
 
@@ -62,8 +63,9 @@ engine::Routine GameManager::Boot() {
   AppData* data = Data();
   const bool dungeon = data != nullptr && data->isDungeon();
 
-  // 0: the map (it fits the camera).
+  // 0: the level start for analytics, then the map (it fits the camera).
   engine::Log::Info("battle: level start {}", level->nameLevel);
+  AnalyticsManager::LevelStart(level->nameLevel);
   if (MapLoader* loader = mapLoader.get()) loader->BuildMapFromData(level->map);
   co_await engine::WaitRealSeconds(kStepSeconds);
 

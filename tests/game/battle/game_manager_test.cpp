@@ -21,6 +21,9 @@
 #include "game/battle_ui/top_button_action.h"
 #include "game/data/app_data.h"
 #include "game/scenes/game_scene.h"
+#include "game/services/analytics_manager.h"
+#include "platform/analytics/fake_app_analytics.h"
+#include "platform/analytics/fake_game_analytics.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
 #include "tests/game/battle/battle_fixture.h"
@@ -129,6 +132,21 @@ TEST(GameManager, FreshStartFillsTheBarInTenStepsAndWaitsForAMarkerTap) {
   EXPECT_FALSE(marker->shown());
   EXPECT_TRUE(b.waves().isRunWave());
   EXPECT_EQ(b.scale(), 1.0f);
+}
+
+TEST(GameManager, TheStartUpReportsTheLevelStart) {
+  platform::FakeGameAnalytics gameEvents;
+  platform::FakeAppAnalytics appEvents;
+  AnalyticsManager::UseClients(&gameEvents, &appEvents);
+  {
+    Battle b;
+    b.Boot();
+  }
+  AnalyticsManager::UseClients(nullptr, nullptr);
+  const platform::GameEvent start =
+      platform::ProgressionEvent{platform::ProgressionStatus::Start, "Season1", "level_1", {}};
+  ASSERT_FALSE(gameEvents.events.empty());
+  EXPECT_EQ(gameEvents.events.front(), start);
 }
 
 TEST(GameManager, ACheckpointOfThisLevelRestoresItsWaveWhileLoadingKeepsTimeStopped) {
