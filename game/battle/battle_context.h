@@ -13,6 +13,8 @@ namespace game {
 class EnemyManager;
 class PathManager;
 class SpawnManger;
+class TowerManager;
+class TowerZone;
 class WaveManager;
 
 // The battle as its parts see it: the managers of the scene and the few operations of the
@@ -54,6 +56,20 @@ class BattleContext : public SingletonBase<BattleContext> {
   virtual void HideCircleView() = 0;
   // The map's background is in place: fit the camera to it.
   virtual void SetCameraFix() = 0;
+
+  // --- towers: what the zone presses and the tower ring ask of the orchestrator ---
+  engine::Ref<TowerManager> towerManager;
+  // The battle's coins now (what the ring's prices are compared with).
+  virtual int GetCoin() const { return 0; }
+  // A press on an open zone: the build ring opens at the zone.
+  virtual void ShowCreateTowerView(engine::Vec3 /*position*/) {}
+  // A press on a tower: its upgrade ring opens at the tower.
+  virtual void ShowUpgradsView(engine::Vec3 /*position*/, TowerType /*type*/, int /*levelIndex*/) {}
+  // The ring's confirmed sale: the selected tower goes, its zone reopens and the refund is
+  // paid without the money boost.
+  virtual void SellTower(int /*coin*/) {}
+  // A ring slot was tapped short of coins: the coin label pulses.
+  virtual void SetAnimationNotEnoughMoney() {}
 };
 
 }  // namespace game

@@ -3,9 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battle/base_enemy.h"
+#include "game/battle/base_tower.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/poolable_object.h"
+#include "game/battle/tower_stats.h"
+#include "game/data/app_data.h"
 
 namespace game {
 
@@ -58,6 +61,21 @@ BaseEnemy* SpawnManger::SpawnEnemy(engine::Vec3 location, EnemyType type, int pa
   enemy->Spawn(location, *data, path == 0 ? 1 : path);
   if (battle->enemyManager) battle->enemyManager->AddEnemy(*enemy);
   return enemy;
+}
+
+BaseTower* SpawnManger::SpawnTower(const TowerData& data, engine::Vec3 position) {
+  engine::GameObject* object = world().Instantiate(data.prefab, towerParent.get(), position);
+  BaseTower* tower = object != nullptr ? object->GetComponent<BaseTower>() : nullptr;
+  if (tower == nullptr) {
+    engine::Log::Error("tower template '{}' has no tower", data.prefab);
+    if (object != nullptr) world().Destroy(*object);
+    return nullptr;
+  }
+  const AppData* app = AppData::Instance(world());
+  static const std::vector<UpgradeData> kNoUpgrades;
+  tower->SpawnTower(
+      StatsForLevel(data, 0, app != nullptr ? app->userData().UpgradeDatas : kNoUpgrades));
+  return tower;
 }
 
 }  // namespace game

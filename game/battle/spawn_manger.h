@@ -15,6 +15,8 @@
 namespace game {
 
 class BaseEnemy;
+class BaseTower;
+struct TowerData;
 
 // The battle's spawner: finds the pools by their object names and hands out enemies,
 // projectiles and coin pop-ups from them. An empty pool name logs "MISSING POOL"; a pool that
@@ -31,6 +33,11 @@ class SpawnManger : public engine::Component {
 
   // A set-up, registered enemy at `location` on path `path` (0 counts as 1), or null.
   BaseEnemy* SpawnEnemy(engine::Vec3 location, EnemyType type, int path);
+
+  // A tower of `data` built from its template under the tower parent at `position`, with its
+  // first level's statistics raised by the player's upgrades and its appearance started; null
+  // (logged) when the template is unknown or has no tower.
+  BaseTower* SpawnTower(const TowerData& data, engine::Vec3 position);
 
   // A free projectile of the type under the projectile parent, or null; the tower aims it.
   template <class T>
