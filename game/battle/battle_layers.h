@@ -11,11 +11,19 @@ inline constexpr engine::LayerMask kRoadLayerMask = engine::LayerBit(kRoadLayer)
 inline constexpr int kTowerZoneLayer = 9;
 // Next-wave markers take taps through their colliders.
 inline constexpr int kMarkerLayer = 10;
+// Enemies' hit areas, for the projectiles' overlap tests and casts.
+inline constexpr int kEnemyLayer = 11;
+inline constexpr engine::LayerMask kEnemyLayerMask = engine::LayerBit(kEnemyLayer);
+// Built towers take presses (their upgrade ring) through their colliders.
+inline constexpr int kTowerLayer = 12;
+inline constexpr engine::LayerMask kTowerPressMask =
+    engine::LayerBit(kTowerZoneLayer) | engine::LayerBit(kTowerLayer);
 
 // Sorting layers, back to front.
 inline constexpr int kBackgroundSorting = -10;
 inline constexpr int kRoadSorting = 0;
 inline constexpr int kMapObjectSorting = 1;
+inline constexpr int kTowerSorting = 2;
 inline constexpr int kGroundEnemySorting = 3;
 inline constexpr int kAirEnemySorting = 4;
 inline constexpr int kEffectSorting = 5;
