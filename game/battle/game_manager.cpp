@@ -13,6 +13,7 @@
 #include "game/battle/map_loader.h"
 #include "game/battle/path_manager.h"
 #include "game/battle/spawn_manger.h"
+#include "game/battle/tower_manager.h"
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/add_coin_view.h"
 #include "game/battle_ui/game_ui.h"
@@ -100,8 +101,9 @@ engine::Routine GameManager::Boot() {
   bar(0.3f);
   co_await InitiatePools();
 
-  // 4: towers and zones belong to the tower manager, which is not part of this scene yet.
+  // 4: towers and zones.
   bar(0.4f);
+  if (towerManager) towerManager->Init();
   co_await engine::WaitRealSeconds(kStepSeconds);
 
   // 5: the spawner.
@@ -125,6 +127,7 @@ engine::Routine GameManager::Boot() {
 
   // 9: the checkpoint's towers, ability times and energy go to their owners when they exist.
   bar(0.9f);
+  if (checkpoint_ && towerManager) towerManager->SetLoadGame(checkpoint_->towers);
   co_await engine::WaitRealSeconds(kStepSeconds);
 
   // 10: ready.

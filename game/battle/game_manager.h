@@ -20,6 +20,7 @@ class Camera;
 namespace game {
 
 class AppData;
+class CircleButton;
 class CameraAdjust;
 class GameUI;
 class LoadingView;
@@ -48,6 +49,7 @@ class GameManager : public BattleContext {
   engine::Ref<engine::GameObject> abilityParent;
   engine::LayerMask roadLayer = 0;
   engine::Ref<LoadingView> loadingView;
+  engine::Ref<CircleButton> circleButton;
 
   const std::vector<engine::Ref<ObjectPool>>& pools() const { return pools_; }
   int Health() const { return health_.Value(); }
@@ -101,7 +103,11 @@ class GameManager : public BattleContext {
   void ShowRewardScreen(bool win) override;
   bool SetDamage(int damage) override;
   void CountKill(EnemyType type) override;
-  void HideCircleView() override {}
+  void HideCircleView() override;
+  int GetCoin() const override { return Coin(); }
+  void ShowCreateTowerView(engine::Vec3 position) override;
+  void ShowUpgradsView(engine::Vec3 position, TowerType type, int levelIndex) override;
+  void SellTower(int coin) override;
   void SetCameraFix() override;
 
   // Debug: kills every enemy on the field.

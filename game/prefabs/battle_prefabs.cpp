@@ -25,6 +25,7 @@
 #include "game/battle_ui/next_wave_view.h"
 #include "game/data/config/enum_names.h"
 #include "game/prefabs/sprite_loading.h"
+#include "game/prefabs/tower_prefabs.h"
 
 namespace game {
 
@@ -46,6 +47,9 @@ constexpr EnemyType kAllEnemies[] = {
 
 // Freeze tint: a slowed enemy turns ice blue in proportion to its freeze amount (0.2 shows
 // clearly without hiding the enemy's colours).
+// Half the width of the enemy art, about.
+constexpr float kEnemyHitRadius = 0.35f;
+
 constexpr engine::Color kFreezeTint{0.45f, 0.8f, 1.0f, 1.0f};
 
 std::string Lower(std::string_view name) {
@@ -79,11 +83,11 @@ void BuildMapItem(engine::GameObject& root, MapItemType type) {
     return;
   }
   root.AddComponent<MapItemPrefab>().mapItemType = type;
-  AddSprite(root, sprite, type == MapItemType::TowerZone ? kRoadSorting : kMapObjectSorting);
   if (type == MapItemType::TowerZone) {
-    root.AddComponent<engine::CircleCollider2D>().SetRadius(0.6f);
-    root.SetLayer(kTowerZoneLayer);
+    BuildTowerZone(root);
+    return;
   }
+  AddSprite(root, sprite, kMapObjectSorting);
   if (type == MapItemType::Gate) root.SetTag("Gate");
 }
 
@@ -104,6 +108,9 @@ void BuildEnemy(engine::GameObject& root, EnemyType type) {
   enemy.enemyType = type;
   enemy.moveType = Flies(type) ? MoveType::Air : MoveType::Ground;
   engine::World& world = root.world();
+  // The hit area that cannon balls, ice shots and bowling balls find.
+  root.AddComponent<engine::CircleCollider2D>().SetRadius(kEnemyHitRadius);
+  root.SetLayer(kEnemyLayer);
 
   engine::GameObject& body = world.CreateObject("Sprite", &root);
   auto& sprite = AddSprite(body, "enemies/" + Lower(EnumName(type)),

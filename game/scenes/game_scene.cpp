@@ -25,6 +25,8 @@
 #include "game/battle_ui/top_button_action.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
+#include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/tower_layout.h"
 
 namespace game {
 
@@ -183,6 +185,7 @@ LoadingView& BuildHud(engine::World& world, GameUI& ui) {
 
 void BuildGameScene(engine::World& world) {
   RegisterBattlePrefabs(world);
+  RegisterTowerPrefabs(world);
 
   engine::GameObject& eye = world.CreateObject("Main Camera");
   eye.SetTag(engine::Camera::kMainCameraTag);
@@ -229,6 +232,8 @@ void BuildGameScene(engine::World& world) {
   spawner.projectileParent = &world.CreateObject("Projectiles", &root);
   manager.spawnManager = &spawner;
   manager.abilityParent = &world.CreateObject("Abilities", &root);
+  manager.towerManager = &BuildTowerManagers(world, root);
+  manager.circleButton = &BuildTowerRing(world);
 
   engine::GameObject& pools = world.CreateObject("Pools", &root);
   manager.poolParent = &pools;
