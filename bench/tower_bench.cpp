@@ -1,0 +1,175 @@
+// Cost per fixed step of a stress battle: 1,500 enemies on four roads under fire from 20, 60
+// and 200 towers of all four kinds, with their projectiles in flight, against the floor of the
+// same enemies walking the same roads with no towers, measured in the same run. The counter
+// "speed6_frame_share" is what five such steps (speed 6) take of a 16.7 ms frame.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/ratio_main.h"
+#include "engine/core/world.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "game/battle/base_tower.h"
+#include "game/battle/battle_context.h"
+#include "game/battle/battle_layers.h"
+#include "game/battle/enemy_manager.h"
+#include "game/battle/game_data.h"
+#include "game/battle/object_pool.h"
+#include "game/battle/path_manager.h"
+#include "game/battle/simple_enemy.h"
+#include "game/battle/spawn_manger.h"
+#include "game/data/config/load_game_config.h"
+#include "game/prefabs/battle_prefabs.h"
+#include "game/prefabs/tower_prefabs.h"
+
+namespace {
+
+constexpr int kPaths = 4;
+constexpr int kEnemies = 1500;
+constexpr float kSpeed = 1.5f;
+// The roads run back and forth across a 60-unit field, so the enemies stay among the towers
+// however long the benchmark runs.
+constexpr float kFieldWidth = 60.0f;
+constexpr float kRoadSpacing = 4.0f;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kStepsPerFrameAtSpeed6 = 5;
+
+std::vector<game::Paths> MakePaths() {
+  std::vector<game::Paths> paths;
+  for (int p = 0; p < kPaths; ++p) {
+    game::Paths path;
+    for (int i = 0; i < 2000; ++i) {
+      const float x = (i % 2) == 0 ? 0.0f : kFieldWidth;
+      const float y = static_cast<float>(p) * kRoadSpacing + ((i % 4) < 2 ? 0.0f : 1.5f);
+      path.pathPoints.push_back({x, y});
+    }
+    path.startPaths = path.pathPoints.front();
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+class BenchBattle : public game::BattleContext {
+ public:
+  const game::LevelData* GetCurrentLevelData() override { return &level; }
+  const game::EnemyData* GetEnemyDataByType(game::EnemyType) override { return &enemy; }
+  void ShowNextWave(int, float) override {}
+  void StartRunWave() override {}
+  void HideNextWaveButton() override {}
+  void ShowRewardScreen(bool) override {}
+  bool SetDamage(int) override { return true; }
+  void AddCoin(int) override {}
+  void SpawnAddCoin(int, engine::Vec3) override {}
+  void CountKill(game::EnemyType) override {}
+  void HideCircleView() override {}
+  void SetCameraFix() override {}
+
+  game::LevelData level;
+  game::EnemyData enemy;
+};
+
+const game::GameConfig& Config() {
+  static const game::GameConfig config =
+      *game::LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config")
+           .config;
+  return config;
+}
+
+// A battle of `towers` towers (kinds in turn, spread over the field) and 1,500 enemies.
+struct StressBattle {
+  engine::World world;
+
+  explicit StressBattle(int towers) {
+    world.AddSystem(std::make_unique<engine::Physics2D>(world));
+    game::RegisterBattlePrefabs(world);
+    game::RegisterTowerPrefabs(world);
+    auto& battle = world.CreateObject("Battle").AddComponent<BenchBattle>();
+    battle.enemy.speed = kSpeed;
+    // The enemies outlive the benchmark, so the work stays the same from step to step.
+    battle.enemy.maxHealth = 1e30f;
+    auto& paths = world.CreateObject("Paths").AddComponent<game::PathManager>();
+    auto& registry = world.CreateObject("Enemies").AddComponent<game::EnemyManager>();
+    auto& spawner = world.CreateObject("Spawner").AddComponent<game::SpawnManger>();
+    spawner.towerParent = &world.CreateObject("Towers");
+    spawner.projectileParent = &world.CreateObject("Projectiles");
+    battle.pathManager = &paths;
+    battle.enemyManager = &registry;
+    battle.spawnManager = &spawner;
+    std::vector<game::Paths> records = MakePaths();
+    paths.SetPathPoints(records);
+
+    std::vector<engine::Ref<game::ObjectPool>> pools;
+    for (game::ProjectileType type : {game::ProjectileType::Archer, game::ProjectileType::Cannon,
+                                      game::ProjectileType::Freez, game::ProjectileType::Bowling}) {
+      auto& pool = world.CreateObject(game::GameData::ProjectileTypeToName(type))
+                       .AddComponent<game::ObjectPool>();
+      pool.targetObject = game::ProjectileTemplateName(type);
+      pool.count = 100;
+      pool.canGrow = true;
+      pool.Init();
+      pools.emplace_back(&pool);
+    }
+    spawner.Init(pools);
+
+    for (int i = 0; i < kEnemies; ++i) {
+      engine::GameObject& object = world.CreateObject("enemy");
+      auto& enemy = object.AddComponent<game::SimpleEnemy>();
+      object.AddComponent<engine::CircleCollider2D>().SetRadius(0.35f);
+      object.SetLayer(game::kEnemyLayer);
+      const int path = 1 + i % kPaths;
+      engine::Vec2 at = paths.GetStartPosition(path);
+      at.x = kFieldWidth * static_cast<float>(i / kPaths) / (kEnemies / kPaths);
+      enemy.Spawn(at, battle.enemy, path);
+      registry.AddEnemy(enemy);
+    }
+
+    const auto& kinds = Config().towers.towers;
+    const int columns = towers <= 20 ? 10 : 20;
+    for (int t = 0; t < towers; ++t) {
+      const game::TowerData& data = kinds[static_cast<std::size_t>(t) % kinds.size()];
+      const float x = kFieldWidth * (static_cast<float>(t % columns) + 0.5f) / columns;
+      const float row = static_cast<float>(t / columns);
+      // Between the roads, rows alternating above and below each.
+      const float y = -1.0f + row * (kRoadSpacing * kPaths / (towers / columns + 1.0f));
+      spawner.SpawnTower(data, {x, y, 0.0f});
+    }
+    // Let the pools fill, the appearances settle and the first shots fly.
+    for (int f = 0; f < 120; ++f)
+      world.Step(kFrameSeconds);
+  }
+};
+
+void Run(benchmark::State& state, int towers) {
+  StressBattle battle(towers);
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state)
+    battle.world.Step(engine::Time::kFixedDeltaTime);
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  const double perStep = spent.count() / static_cast<double>(state.iterations());
+  state.counters["speed6_frame_share"] = kStepsPerFrameAtSpeed6 * perStep / kFrameSeconds;
+  state.counters["towers"] = towers;
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_TowerBattle(benchmark::State& state) {
+  Run(state, static_cast<int>(state.range(0)));
+}
+
+void BM_EnemiesOnly(benchmark::State& state) {
+  Run(state, 0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TowerBattle)->Arg(20)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnemiesOnly)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_TowerBattle/20", "BM_EnemiesOnly"},
+                               {"BM_TowerBattle/60", "BM_EnemiesOnly"},
+                               {"BM_TowerBattle/200", "BM_EnemiesOnly"}});
+}
