@@ -135,5 +135,22 @@ TEST(CircleButton, StaysSixtyUnitsInsideTheCanvasNearACorner) {
   EXPECT_FLOAT_EQ(at.y, -(canvas.y / 2.0f - rect->size().y / 2.0f - 60.0f));
 }
 
+// A picture for people: towers firing at the first wave, the ring open over a free zone with
+// its first tap's preview standing there.
+TEST(CircleButton, PictureOfABattleWithTheRingOpen) {
+  TowerBattle battle("1", {}, {}, true);
+  if (battle.render == nullptr) GTEST_SKIP() << "no headless renderer";
+  battle.Build(0, 0);
+  battle.Build(1, 0);
+  battle.StartFirstWave();
+  battle.world.StepFrames(600);
+  battle.TapWorld(battle.Zone(2).transform().position());
+  battle.TapSlot(0);
+  ASSERT_TRUE(battle.ring->hasActivePreview());
+  std::string error;
+  EXPECT_TRUE(battle.render->SaveScreenshot(battle.world, "tower_ring_headless.png", &error))
+      << error;
+}
+
 }  // namespace
 }  // namespace game

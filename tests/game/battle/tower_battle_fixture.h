@@ -12,8 +12,10 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/text/text_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
@@ -36,7 +38,7 @@ struct TowerBattle {
   // `editConfig` and `editPlayer` shape the battle before it boots.
   explicit TowerBattle(const std::string& level = "1",
                        const std::function<void(GameConfig&)>& editConfig = {},
-                       const std::function<void(UserData&)>& editPlayer = {}) {
+                       const std::function<void(UserData&)>& editPlayer = {}, bool draw = false) {
     GameConfigResult loaded =
         LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config");
     EXPECT_TRUE(loaded.config.has_value());
@@ -47,6 +49,13 @@ struct TowerBattle {
     SaveSystem(storage).SaveData(player);
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
+    if (draw) {
+      if (auto headless = engine::RenderSystem::CreateHeadless(1280, 720)) {
+        render = &world.AddSystem(std::move(headless));
+        std::string error;
+        if (auto text = engine::TextRenderer::Create(error)) world.AddSystem(std::move(text));
+      }
+    }
     // The interface sees the camera's screen, as the render system tells it in the game.
     world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1280.0f, 720.0f});
     world.LoadScene("First", [&](engine::World& w) {
@@ -90,6 +99,7 @@ struct TowerBattle {
   platform::FakeClock clock;
   engine::testing::TestWorld world;
   engine::Input* input = nullptr;
+  engine::RenderSystem* render = nullptr;
   AppData* data = nullptr;
   GameManager* manager = nullptr;
   TowerManager* towers = nullptr;
