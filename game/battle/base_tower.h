@@ -87,6 +87,8 @@ class BaseTower : public engine::Component {
   SingleWeaponLevel* CurrentLevel() const;
   engine::GameObject* currentWeaponLevel() const { return currentWeaponLevel_.get(); }
   float timeFireRate() const { return timeFireRate_; }
+  // Where the kind's projectile comes from: level 0's, kept for every later level.
+  ProjectileType projectileType() const { return projectileType_; }
 
  protected:
   void FixedUpdate() override;
@@ -97,8 +99,6 @@ class BaseTower : public engine::Component {
   virtual void Attack();
   // The step found no live target.
   virtual void OnTargetLost() {}
-  // Where the kind's projectile comes from: level 0's, kept for every later level.
-  ProjectileType projectileType() const { return projectileType_; }
   // The muzzle point `index` of the current level (the tower itself when it has none).
   engine::Vec3 FirePoint(std::size_t index) const;
   // A free projectile of the tower's type from its pool, placed at muzzle `index`; null when
