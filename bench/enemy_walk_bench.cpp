@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_battle.h"
 #include "bench/ratio_main.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
@@ -32,29 +33,10 @@ std::vector<game::Paths> MakePaths() {
   return paths;
 }
 
-class BenchBattle : public game::BattleContext {
- public:
-  const game::LevelData* GetCurrentLevelData() override { return &level; }
-  const game::EnemyData* GetEnemyDataByType(game::EnemyType) override { return &enemy; }
-  void ShowNextWave(int, float) override {}
-  void StartRunWave() override {}
-  void HideNextWaveButton() override {}
-  void ShowRewardScreen(bool) override {}
-  bool SetDamage(int) override { return true; }
-  void AddCoin(int) override {}
-  void SpawnAddCoin(int, engine::Vec3) override {}
-  void CountKill(game::EnemyType) override {}
-  void HideCircleView() override {}
-  void SetCameraFix() override {}
-
-  game::LevelData level;
-  game::EnemyData enemy;
-};
-
 void BM_EnemiesWalk(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   engine::World world;
-  auto& battle = world.CreateObject("Battle").AddComponent<BenchBattle>();
+  auto& battle = world.CreateObject("Battle").AddComponent<bench::BenchBattle>();
   battle.enemy.speed = kSpeed;
   battle.enemy.maxHealth = 10;
   auto& paths = world.CreateObject("Paths").AddComponent<game::PathManager>();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_battle.h"
 #include "bench/ratio_main.h"
 #include "engine/core/world.h"
 #include "engine/physics/circle_collider2d.h"
@@ -52,25 +53,6 @@ std::vector<game::Paths> MakePaths() {
   return paths;
 }
 
-class BenchBattle : public game::BattleContext {
- public:
-  const game::LevelData* GetCurrentLevelData() override { return &level; }
-  const game::EnemyData* GetEnemyDataByType(game::EnemyType) override { return &enemy; }
-  void ShowNextWave(int, float) override {}
-  void StartRunWave() override {}
-  void HideNextWaveButton() override {}
-  void ShowRewardScreen(bool) override {}
-  bool SetDamage(int) override { return true; }
-  void AddCoin(int) override {}
-  void SpawnAddCoin(int, engine::Vec3) override {}
-  void CountKill(game::EnemyType) override {}
-  void HideCircleView() override {}
-  void SetCameraFix() override {}
-
-  game::LevelData level;
-  game::EnemyData enemy;
-};
-
 const game::GameConfig& Config() {
   static const game::GameConfig config =
       *game::LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config")
@@ -86,7 +68,7 @@ struct StressBattle {
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     game::RegisterBattlePrefabs(world);
     game::RegisterTowerPrefabs(world);
-    auto& battle = world.CreateObject("Battle").AddComponent<BenchBattle>();
+    auto& battle = world.CreateObject("Battle").AddComponent<bench::BenchBattle>();
     battle.enemy.speed = kSpeed;
     // The enemies outlive the benchmark, so the work stays the same from step to step.
     battle.enemy.maxHealth = 1e30f;

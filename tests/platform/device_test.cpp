@@ -10,25 +10,12 @@
 #include "platform/device/desktop_device.h"
 #include "platform/device/fake_device.h"
 #include "platform/device/locale_parsing.h"
+#include "tests/platform/temporary_folder.h"
 
 namespace platform {
 namespace {
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gatehold-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TemporaryFolder;
 
 using Environment = std::map<std::string, std::string>;
 

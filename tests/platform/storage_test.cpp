@@ -10,26 +10,12 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/fake_storage.h"
 #include "platform/storage/file_storage.h"
+#include "tests/platform/temporary_folder.h"
 
 namespace platform {
 namespace {
 
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "gatehold-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testing::TemporaryFolder;
 
 // Every test runs against both implementations, so the fake cannot drift from the real thing.
 enum class Kind { File, Fake };
