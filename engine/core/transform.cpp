@@ -13,6 +13,10 @@ struct Transform::Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
 
   static Affine Local(Vec3 position, float degrees, Vec3 scale) {
+    // Most objects are not turned; world positions are read in every step's hot loops.
+    if (degrees == 0.0f) {
+      return {scale.x, 0.0f, 0.0f, scale.y, position.x, position.y, scale.z, position.z};
+    }
     const float radians = degrees * kDegreesToRadians;
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);
