@@ -299,7 +299,7 @@ void GameManager::ShowRewardScreen(bool win) {
   if (AppData* data = Data(); data != nullptr && !data->isDungeon()) {
     world().time().SetTimeScale(0.0f);
   }
-  if (GameUI* ui = gameUI.get()) ui->ShowRewardScreen(win);
+  if (GameUI* ui = gameUI.get()) ui->ShowRewardScreen(win, 0);
 }
 
 bool GameManager::SetDamage(int damage) {

@@ -129,9 +129,30 @@ void GameUI::ShowRevivePopup() {
   engine::Log::Info("battle ui: revive popup");
 }
 
-void GameUI::ShowRewardScreen(bool win) {
+void GameUI::ShowRewardScreen(bool win, int stars) {
   ++rewardScreenRequests_;
-  engine::Log::Info("battle ui: reward screen ({})", win ? "won" : "lost");
+  lastWin_ = win;
+  lastStars_ = stars;
+  engine::Log::Info("battle ui: reward screen ({}, {} stars)", win ? "won" : "lost", stars);
+}
+
+void GameUI::ShowCollectPopup(int skull, int waveIndex) {
+  ++collectPopupRequests_;
+  engine::Log::Info("battle ui: collect popup ({} skulls, wave {})", skull, waveIndex + 1);
+}
+
+void GameUI::ShowWinDungeon() {
+  ++winDungeonRequests_;
+  engine::Log::Info("battle ui: dungeon won");
+}
+
+void GameUI::ResetGame() {
+  energy_ = 0;
+  timeAbilities_.clear();
+  priceIndices_.clear();
+  if (engine::Button* button = nextWaveButton.get(); button != nullptr && button->interactable()) {
+    HideNextWave();
+  }
 }
 
 void GameUI::ActiveAbility(AbilityType type, engine::Vec2 target) {

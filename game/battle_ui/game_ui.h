@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/config/enumerations.h"
 #include "game/data/config/mission_data.h"
+#include "game/data/save/save_game_data.h"
 #include "game/data/shared/singleton_base.h"
 
 namespace game {
@@ -53,13 +56,37 @@ class GameUI : public SingletonBase<GameUI> {
   virtual void HideNextWave();
   // The gate fell: offers a paid revive before the loss.
   virtual void ShowRevivePopup();
-  // The battle ended: the reward screen (win) or the loss screen.
-  virtual void ShowRewardScreen(bool win);
+  // A normal level ended: the reward screen with its stars (0 after the gate fell).
+  virtual void ShowRewardScreen(bool win, int stars);
+  // A dungeon run restarted: what the run collected and the wave index it reached.
+  virtual void ShowCollectPopup(int skull, int waveIndex);
+  // A dungeon's last wave was cleared.
+  virtual void ShowWinDungeon();
+  // Restart or checkpoint reload: the energy bar, the consumables bag and the deck buttons go
+  // back to their start, and the next-wave button goes away.
+  virtual void ResetGame();
+  // What a checkpoint keeps of the ability bar and the consumables panel. Until they exist the
+  // hub holds the values itself, so a restored checkpoint is saved again unchanged.
+  virtual int GetEnergyCount() const { return energy_; }
+  virtual void SetEnergyAmount(int energy) { energy_ = energy; }
+  virtual std::vector<AbilityDataSave> GetTimeAbilities() const { return timeAbilities_; }
+  virtual void SetTimeAbilities(const std::vector<AbilityDataSave>& times) {
+    timeAbilities_ = times;
+  }
+  virtual std::vector<int> GetIndexPriceConsumableAbilities() const { return priceIndices_; }
+  virtual void SetIndexPriceConsumableAbilities(const std::vector<int>& indices) {
+    priceIndices_ = indices;
+  }
   // An aimed deck ability was fired at `target`: its cooldown starts and its energy is paid.
   virtual void ActiveAbility(AbilityType type, engine::Vec2 target);
   // Counts of the calls above, for a headless run's checks.
   int revivePopupRequests() const { return revivePopupRequests_; }
   int rewardScreenRequests() const { return rewardScreenRequests_; }
+  int collectPopupRequests() const { return collectPopupRequests_; }
+  int winDungeonRequests() const { return winDungeonRequests_; }
+  // The last reward screen asked for: won, and its stars.
+  bool lastWin() const { return lastWin_; }
+  int lastStars() const { return lastStars_; }
 
  private:
   // The banner waits a game second before the first wave's, so it comes once play starts.
@@ -80,6 +107,13 @@ class GameUI : public SingletonBase<GameUI> {
   int bannersShown_ = 0;
   int revivePopupRequests_ = 0;
   int rewardScreenRequests_ = 0;
+  int collectPopupRequests_ = 0;
+  int winDungeonRequests_ = 0;
+  bool lastWin_ = false;
+  int lastStars_ = 0;
+  int energy_ = 0;
+  std::vector<AbilityDataSave> timeAbilities_;
+  std::vector<int> priceIndices_;
 };
 
 }  // namespace game
