@@ -187,6 +187,10 @@ def interface():
         '<circle cx="40" cy="40" r="34" fill="#b57cff" opacity="0.35"/>'
         '<path d="M40 12 A28 28 0 1 1 12 40" fill="none" stroke="#e2c8ff" stroke-width="6" '
         'stroke-linecap="round"/>')
+    svg("effects/revive", 120, 120,
+        '<circle cx="60" cy="60" r="54" fill="#7dffb0" opacity="0.3"/>'
+        '<circle cx="60" cy="60" r="40" fill="none" stroke="#d8ffe6" stroke-width="6"/>'
+        '<path d="M60 30 V90 M30 60 H90" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>')
 
 
 def main():

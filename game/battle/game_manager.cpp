@@ -62,7 +62,6 @@ engine::Routine GameManager::Boot() {
     co_return;
   }
   AppData* data = Data();
-  const bool dungeon = data != nullptr && data->isDungeon();
 
   // 0: the level start for analytics, then the map (it fits the camera).
   engine::Log::Info("battle: level start {}", level->nameLevel);
@@ -79,14 +78,7 @@ engine::Routine GameManager::Boot() {
   // 2: a checkpoint of this normal level, or a fresh start. Dungeon names may equal level
   // names, so a dungeon never reads, restores or deletes a level's checkpoint.
   bar(0.2f);
-  checkpoint_.reset();
-  if (!dungeon && data != nullptr) {
-    std::optional<SaveGameData> saved = data->saveSystem().loadGameData();
-    if (saved && saved->levelName == level->nameLevel && saved->waveIndex >= 0 &&
-        saved->waveIndex < static_cast<int>(level->waves.size())) {
-      checkpoint_ = std::move(saved);
-    }
-  }
+  checkpoint_ = ReadCheckpoint(*level);
   if (checkpoint_) {
     health_.SetValue(checkpoint_->health);
     coin_.SetValue(checkpoint_->coin);
@@ -125,9 +117,9 @@ engine::Routine GameManager::Boot() {
   bar(0.8f);
   co_await engine::WaitRealSeconds(kStepSeconds);
 
-  // 9: the checkpoint's towers, ability times and energy go to their owners when they exist.
+  // 9: the checkpoint's towers, ability times and energy.
   bar(0.9f);
-  if (checkpoint_ && towerManager) towerManager->SetLoadGame(checkpoint_->towers);
+  if (checkpoint_) RestoreCheckpoint(*checkpoint_);
   co_await engine::WaitRealSeconds(kStepSeconds);
 
   // 10: ready.
@@ -168,11 +160,6 @@ engine::Routine GameManager::InitiatePools() {
   for (const auto& ref : pools_) {
     if (ObjectPool* pool = ref.get()) pool->Init();
   }
-}
-
-void GameManager::StartWave() {
-  startWaveCoin_ = coin_.Value();
-  startWaveHealth_ = health_.Value();
 }
 
 // --- counters ---
@@ -291,30 +278,6 @@ void GameManager::StartRunWave() {
 
 void GameManager::HideNextWaveButton() {
   if (GameUI* ui = gameUI.get()) ui->HideNextWave();
-}
-
-void GameManager::ShowRewardScreen(bool win) {
-  if (battleEnded_) return;
-  battleEnded_ = true;
-  if (AppData* data = Data(); data != nullptr && !data->isDungeon()) {
-    world().time().SetTimeScale(0.0f);
-  }
-  if (GameUI* ui = gameUI.get()) ui->ShowRewardScreen(win, 0);
-}
-
-bool GameManager::SetDamage(int damage) {
-  // Once fallen, the gate answers every later arrival the same way without asking again, so
-  // two enemies arriving in one step open one revive popup.
-  if (gateFallen_) return false;
-  health_.SetValue(std::max(0, health_.Value() - damage));
-  if (engine::Camera* eye = camera.get()) {
-    world().tweens().ShakePosition(eye->transform(), 0.2f, {0.1f, 0.1f, 0.0f}).SetUnscaled();
-  }
-  if (health_.Value() > 0) return true;
-  gateFallen_ = true;
-  SetPause(false);
-  if (GameUI* ui = gameUI.get()) ui->ShowRevivePopup();
-  return false;
 }
 
 void GameManager::CountKill(EnemyType type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -50,6 +51,8 @@ class GameManager : public BattleContext {
   engine::LayerMask roadLayer = 0;
   engine::Ref<LoadingView> loadingView;
   engine::Ref<CircleButton> circleButton;
+  // Made at each gate when the battle is revived.
+  std::string reviveParticle;
 
   const std::vector<engine::Ref<ObjectPool>>& pools() const { return pools_; }
   int Health() const { return health_.Value(); }
@@ -110,12 +113,31 @@ class GameManager : public BattleContext {
   void SellTower(int coin) override;
   void SetCameraFix() override;
 
+  // --- battle end, revive, restart and the wave checkpoint ---
+  // Stars of a won level by the gate's remaining health.
+  static int StarsForHealth(int health);
+  // After a paid revive: the gate stands again and play resumes at the chosen speed.
+  void Revive();
+  // The level (or the dungeon run) from wave 0 with the level's health and coins.
+  void RestartGame();
+  // The field cleared and this level's checkpoint put on it; without a valid checkpoint of
+  // this level only the clearing happens.
+  void ResetLoadWave();
+  // Writes the checkpoint of the wave in progress: the state at its start. False when nothing
+  // was written (no level, a dungeon, or the write failed).
+  bool SaveGame();
+  int startWaveCoin() const { return startWaveCoin_; }
+  int startWaveHealth() const { return startWaveHealth_; }
+  int startEnergy() const { return startEnergy_; }
+  const std::vector<TowerDataSave>& startWaveTowers() const { return startWaveTowers_; }
+
   // Debug: kills every enemy on the field.
   void KillEnemy();
 
  protected:
   void Start() override;
   void Update() override;
+  void OnApplicationQuit() override;
 
  private:
   engine::Routine Boot();
@@ -123,6 +145,16 @@ class GameManager : public BattleContext {
   void FreshStart(const LevelData& level);
   // Start of each wave: the snapshot a checkpoint would hold.
   void StartWave();
+  // The saved checkpoint when it may be used in this battle: a normal level, this level's
+  // name, a wave of this level and a standing gate. Anything else reads as no checkpoint.
+  std::optional<SaveGameData> ReadCheckpoint(const LevelData& level) const;
+  // What a checkpoint restores beyond health, coins and the wave.
+  void RestoreCheckpoint(const SaveGameData& saved);
+  // Aiming, enemies, towers, the ability bar and the markers back to an empty field.
+  void ClearField();
+  // The standing towers as a snapshot holds them, in the tower manager's order.
+  std::vector<TowerDataSave> TowerSnapshot() const;
+  engine::Routine DestroyAfter(engine::Ref<engine::GameObject> object, double seconds);
   bool IsPointerOverUIObject() const;
   AppData* Data() const;
 
@@ -133,6 +165,11 @@ class GameManager : public BattleContext {
   AbilityType selectedAbility_ = AbilityType::None;
   int startWaveCoin_ = 0;
   int startWaveHealth_ = 0;
+  int startEnergy_ = 0;
+  std::vector<TowerDataSave> startWaveTowers_;
+  std::vector<AbilityDataSave> startAbilityTimes_;
+  std::vector<int> startPriceIndexConsumableAbilities_;
+  std::vector<engine::Ref<engine::GameObject>> gates_;
   float timeScale_ = 1.0f;
   bool boostMoney_ = false;
   float boostMoenyMultiplier_ = 1.0f;

@@ -203,6 +203,9 @@ void RegisterBattlePrefabs(engine::World& world) {
     text.SetSortingLayer(kMarkerSorting);
     view.coinText = &text;
   });
+  templates.Register(kReviveParticleTemplate, [](engine::GameObject& root) {
+    AddSprite(root, "effects/revive", kEffectSorting);
+  });
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ inline constexpr const char* kNextWaveTemplate = "NextWaveMarker";
 inline constexpr const char* kDirectionLineTemplate = "DirectionLine";
 inline constexpr const char* kDirectionArrowTemplate = "DirectionArrow";
 inline constexpr const char* kAddCoinTemplate = "AddCoinView";
+inline constexpr const char* kReviveParticleTemplate = "ReviveParticle";
 
 // Registers every battle template: one per map item type, one per enemy kind, the projectile
 // stand-ins, the markers, the direction lines and the coin pop-up.

@@ -205,6 +205,7 @@ void BuildGameScene(engine::World& world) {
   manager.camera = &camera;
   manager.cameraFix = &cameraAdjust;
   manager.roadLayer = kRoadLayerMask;
+  manager.reviveParticle = kReviveParticleTemplate;
 
   auto& map = world.CreateObject("Map", &root).AddComponent<MapLoader>();
   map.parentMapItems = &world.CreateObject("MapItems", &root);
