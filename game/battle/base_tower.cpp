@@ -139,6 +139,7 @@ void BaseTower::Init(const TowerStats& stats) {
 void BaseTower::SpawnTower(const TowerStats& stats) {
   Init(stats);
   const engine::Vec3 rest = transform().position();
+  restPosition_ = rest;
   transform().SetPosition(rest + engine::Vec3{0.0f, kSpawnRise, 0.0f});
   transform().SetLocalScale(engine::Vec3::One() * kSpawnScale);
   engine::TweenManager& tweens = world().tweens();

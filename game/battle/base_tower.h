@@ -75,6 +75,8 @@ class BaseTower : public engine::Component {
   float AreaDamage() const { return areaDamage_; }
   float RotationOffset() const { return rotationOffset; }
   int CurrentIndexLevel() const { return currentIndexLevel_; }
+  // Where the tower stands once its build drop has ended (a checkpoint keeps this place).
+  engine::Vec3 restPosition() const { return restPosition_; }
   float Damage() const { return boost_ ? damage_ * boostDamage_ : damage_; }
   float FireRate() const { return boost_ ? fireRate_ / boostFireRate_ : fireRate_; }
   float SlowPercent() const { return boost_ ? slowPercent_ * boostSlow_ : slowPercent_; }
@@ -129,6 +131,7 @@ class BaseTower : public engine::Component {
   float timeCheckNearestEnemy_ = 0.0f;
   float timeFireRate_ = 0.0f;
   int currentIndexLevel_ = 0;
+  engine::Vec3 restPosition_;
   ProjectileType projectileType_ = ProjectileType::None;
   bool isActive_ = true;
   bool boost_ = false;

@@ -224,7 +224,8 @@ std::vector<TowerDataSave> GameManager::TowerSnapshot() const {
   for (const engine::Ref<BaseTower>& ref : towerManager->Towers()) {
     const BaseTower* tower = ref.get();
     if (tower == nullptr) continue;  // sold or destroyed
-    const engine::Vec3 position = tower->transform().position();
+    // A tower still dropping into place is saved where it will stand.
+    const engine::Vec3 position = tower->restPosition();
     towers.push_back({tower->GetTowerType(), tower->CurrentIndexLevel(), {position.x, position.y}});
   }
   return towers;

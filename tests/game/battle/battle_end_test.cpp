@@ -328,6 +328,7 @@ TEST(GameManager, CheckpointTowersComeBackAtTheirPlacesAndARestartRemovesThem) {
   b.StartFirstWave();
   b.manager->AddCoin(5000);
   b.Build(0, 0);
+  b.world.AdvanceRealTime(1.0);  // the build drop ends
   ASSERT_EQ(b.towers->Towers().size(), 1u);
   EXPECT_TRUE(b.manager->startWaveTowers().empty()) << "built after the wave began";
   b.manager->waveManager->NextWave();
@@ -340,7 +341,8 @@ TEST(GameManager, CheckpointTowersComeBackAtTheirPlacesAndARestartRemovesThem) {
   EXPECT_EQ(saved->towers[0].position.x, built.transform().position().x);
   EXPECT_EQ(saved->towers[0].position.y, built.transform().position().y);
 
-  // A tower type the configuration does not know is skipped; the rest comes back.
+  // A tower type the configuration does not know is skipped; the rest comes back, and the
+  // snapshot taken while it still drops into place keeps the place it drops to.
   SaveGameData withUnknown = *saved;
   withUnknown.towers.push_back({static_cast<TowerType>(77), 0, {0.0f, 0.0f}});
   b.data->saveSystem().SetSaveGameData(withUnknown);
