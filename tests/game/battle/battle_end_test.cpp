@@ -16,6 +16,7 @@
 #include "game/battle_ui/loading_view.h"
 #include "game/battle_ui/next_wave_view.h"
 #include "game/data/app_data.h"
+#include "game/data/save/save_system.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/scenes/game_scene.h"
 #include "platform/clock/fake_clock.h"
@@ -318,9 +319,12 @@ TEST(GameManager, QuittingALevelNotYetWonEndsTheWinStreak) {
   b.data->CheckAndAddFreeConsumableAbility();
   b.data->CheckAndAddFreeConsumableAbility();
   ASSERT_EQ(b.data->countWin(), 2);
-  b.world.Quit();
-  EXPECT_EQ(b.data->countWin(), 0);
-  EXPECT_FALSE(b.data->HasFreeConsumableAbility(ConsumableAbilityType::BoostMoney));
+  b.data->UseSaveLoad();  // writes the player file
+  ASSERT_EQ(SaveSystem(b.storage).LoadData(b.config).countWin, 2);
+  b.world.Quit();  // the data store goes with everything else: read the saved player
+  const UserData saved = SaveSystem(b.storage).LoadData(b.config);
+  EXPECT_EQ(saved.countWin, 0);
+  EXPECT_TRUE(saved.freeConsumableAbilities.empty());
 }
 
 TEST(GameManager, CheckpointTowersComeBackAtTheirPlacesAndARestartRemovesThem) {
