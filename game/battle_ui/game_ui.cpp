@@ -6,9 +6,11 @@
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
 #include "game/data/shared/global_cancellation_manager.h"
+#include "game/scenes/scene_list.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ void GameUI::ShowMiniShop(TypeCurrency currency) {
 void GameUI::Init() {
   if (SourceBarUI* bar = sourceBarUI.get()) bar->InitView();
   if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
+  if (RewardScreen* screen = rewardScreen.get()) screen->InitView();
   GameManager* manager = GameManager::Instance(world());
   if (manager != nullptr && manager->waveManager) {
     waveSubscription_ = manager->waveManager->Subscribe([this] { ShowWaveIndex(); });
@@ -134,6 +137,15 @@ void GameUI::ShowRewardScreen(bool win, int stars) {
   lastWin_ = win;
   lastStars_ = stars;
   engine::Log::Info("battle ui: reward screen ({}, {} stars)", win ? "won" : "lost", stars);
+  if (RewardScreen* screen = rewardScreen.get()) {
+    screen->SetData(win, stars);
+    screen->Show();
+  }
+}
+
+void GameUI::LoadMainUI() {
+  world().time().SetTimeScale(1.0f);
+  world().LoadScene(kMainUIScene);
 }
 
 void GameUI::ShowCollectPopup(int skull, int waveIndex) {

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class RewardScreen;
 class SourceBarUI;
 class TopButtonAction;
 
@@ -25,6 +26,7 @@ class GameUI : public SingletonBase<GameUI> {
   // Scene data.
   engine::Ref<SourceBarUI> sourceBarUI;
   engine::Ref<TopButtonAction> topButtonAction;
+  engine::Ref<RewardScreen> rewardScreen;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;
@@ -58,6 +60,8 @@ class GameUI : public SingletonBase<GameUI> {
   virtual void ShowRevivePopup();
   // A normal level ended: the reward screen with its stars (0 after the gate fell).
   virtual void ShowRewardScreen(bool win, int stars);
+  // Leaves the battle for the home scene, with time running again.
+  virtual void LoadMainUI();
   // A dungeon run restarted: what the run collected and the wave index it reached.
   virtual void ShowCollectPopup(int skull, int waveIndex);
   // A dungeon's last wave was cleared.

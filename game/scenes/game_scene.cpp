@@ -21,11 +21,13 @@
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
+#include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/reward_screen_layout.h"
 #include "game/scenes/tower_layout.h"
 
 namespace game {
@@ -217,6 +219,7 @@ void BuildGameScene(engine::World& world) {
   engine::GameObject& ui = world.CreateObject("GameUI");
   manager.gameUI = &ui.AddComponent<GameUI>();
   manager.loadingView = &BuildHud(world, *manager.gameUI);
+  manager.gameUI->rewardScreen = &BuildRewardScreen(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;

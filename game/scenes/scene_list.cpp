@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "game/scenes/first_scene.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/main_ui_placeholder.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void RegisterScenes(engine::World& world, const GameServices& services) {
   world.scenes().Register(kFirstScene,
                           [&services](engine::World& w) { BuildFirstScene(w, services); });
   world.scenes().Register(kGameScene, BuildGameScene);
+  world.scenes().Register(kMainUIScene, BuildMainUIPlaceholder);
 }
 
 }  // namespace game
