@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
@@ -26,6 +27,7 @@ void GameUI::Init() {
   if (SourceBarUI* bar = sourceBarUI.get()) bar->InitView();
   if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
   if (RewardScreen* screen = rewardScreen.get()) screen->InitView();
+  if (PopupReviveView* popup = popupRevive.get()) popup->InitView();
   GameManager* manager = GameManager::Instance(world());
   if (manager != nullptr && manager->waveManager) {
     waveSubscription_ = manager->waveManager->Subscribe([this] { ShowWaveIndex(); });
@@ -130,6 +132,7 @@ void GameUI::HideNextWave() {
 void GameUI::ShowRevivePopup() {
   ++revivePopupRequests_;
   engine::Log::Info("battle ui: revive popup");
+  if (PopupReviveView* popup = popupRevive.get()) popup->Show();
 }
 
 void GameUI::ShowRewardScreen(bool win, int stars) {

@@ -15,6 +15,7 @@
 
 namespace game {
 
+class PopupReviveView;
 class RewardScreen;
 class SourceBarUI;
 class TopButtonAction;
@@ -27,6 +28,7 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<SourceBarUI> sourceBarUI;
   engine::Ref<TopButtonAction> topButtonAction;
   engine::Ref<RewardScreen> rewardScreen;
+  engine::Ref<PopupReviveView> popupRevive;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;

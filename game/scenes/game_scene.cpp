@@ -21,6 +21,7 @@
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
+#include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
@@ -220,6 +221,7 @@ void BuildGameScene(engine::World& world) {
   manager.gameUI = &ui.AddComponent<GameUI>();
   manager.loadingView = &BuildHud(world, *manager.gameUI);
   manager.gameUI->rewardScreen = &BuildRewardScreen(world);
+  manager.gameUI->popupRevive = &BuildRevivePopup(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;

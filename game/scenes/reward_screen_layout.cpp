@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 
 namespace game {
@@ -139,6 +140,41 @@ RewardScreen& BuildRewardScreen(engine::World& world) {
 
   screenRect.gameObject().SetActive(false);
   return screen;
+}
+
+PopupReviveView& BuildRevivePopup(engine::World& world) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "ReviveCanvas");
+  RectTransform& viewRect = RectTransform::Create(world, "PopupRevive", &canvas.rectTransform());
+  viewRect.StretchToParent();
+  Fill(viewRect, kDim, true);
+  auto& view = viewRect.gameObject().AddComponent<PopupReviveView>();
+  RectTransform& panel = Place(world, "Popup", viewRect, {0, 0}, {900, 640});
+  Fill(panel, kPanel, true);
+  view.popup = &panel;
+  Text(world, panel, "Title", "Revive?", 80, {0, 220}, {860, 110}, kStar);
+  view.parentDescription =
+      &Text(world, panel, "Description", "The gate has fallen. Stand it up again?", 40, {0, 100},
+            {860, 100})
+           .gameObject();
+  RectTransform& warning = Place(world, "LoseGift", panel, {0, 90}, {860, 200});
+  Text(world, warning, "Text", "Giving up ends your win streak!", 44, {0, 50}, {860, 80},
+       {0.95f, 0.5f, 0.45f, 1.0f});
+  const engine::Color giftColors[] = {kGold, {0.6f, 0.45f, 0.9f, 1.0f}, {0.9f, 0.4f, 0.3f, 1.0f}};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform& gift = Place(world, "Gift" + std::to_string(i), warning,
+                                {static_cast<float>(i - 1) * 140.0f, -50}, {100, 100});
+    Fill(gift, giftColors[i]);
+    gift.gameObject().SetActive(false);
+    view.imagesAbilities.emplace_back(&gift.gameObject());
+  }
+  view.parentLoseGift = &warning.gameObject();
+  warning.gameObject().SetActive(false);
+  view.currencyText = &Text(world, panel, "Currency", "Gold", 40, {-120, -60}, {200, 80}, kGold);
+  view.priceText = &Text(world, panel, "Price", "0", 56, {80, -60}, {200, 80});
+  view.reviveButton = &Action(world, panel, "Revive", "Revive", {170, -220});
+  view.closeButton = &Action(world, panel, "Close", "Give up", {-170, -220});
+  viewRect.gameObject().SetActive(false);
+  return view;
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ struct RewardBattle {
     config.levels.tuorialLevel = RewardLevel("0");
     config.levels.Levels = {RewardLevel("1"), RewardLevel("2")};
     config.enemies.enemies = {MakeEnemyData(EnemyType::Orc, 2.0f, 10, 2, 7)};
+    config.levels.revivePrices = {{TypeCurrency::Gold, 50}, {TypeCurrency::Gem, 8}};
     AbilityData dynamite;
     dynamite.abilityType = AbilityType::Dinamit;
     dynamite.name = "Ability_Dinamit";
@@ -82,6 +84,7 @@ struct RewardBattle {
   }
   GameManager& manager() { return *GameManager::Instance(world); }
   RewardScreen& screen() { return *manager().gameUI->rewardScreen; }
+  PopupReviveView& revive() { return *manager().gameUI->popupRevive; }
   bool Shown(const engine::Ref<engine::GameObject>& object) { return object->activeSelf(); }
   bool Shown(const engine::Ref<engine::Button>& button) {
     return button->gameObject().activeSelf();
@@ -224,6 +227,65 @@ TEST(RewardScreen, AnUntakenAbilityOpensTheChestOnTheFirstOkAndTheSecondLeaves) 
 
   screen.OnOkClick();
   EXPECT_EQ(screen.leaveRequests(), 1);
+}
+
+TEST(PopupReviveView, RevivesAtRisingPricesAndSendsTheShortToTheShop) {
+  RewardBattle b("1", [](UserData& player) {
+    player.CoinCollect = 100;
+    player.CoinConsume = 0;
+    player.GemCollect = 10;
+    player.GemConsume = 0;
+  });
+  b.manager().StartRunWave();
+  EXPECT_FALSE(b.manager().SetDamage(12));
+  PopupReviveView& popup = b.revive();
+  EXPECT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_EQ(b.world.time().timeScale(), 0.0f);
+  EXPECT_EQ(popup.price(), (PriceValue{TypeCurrency::Gold, 50}));
+  EXPECT_EQ(b.Text(popup.priceText), "50");
+  EXPECT_EQ(popup.priceText->color(), engine::Color::White());
+  popup.OnReviveClick();
+  popup.OnReviveClick();  // sliding out: not a second purchase
+  EXPECT_EQ(popup.countRevive(), 1);
+  EXPECT_EQ(b.manager().Health(), 10);
+  EXPECT_EQ(b.world.time().timeScale(), 1.0f);
+  EXPECT_EQ(b.Saved().CoinConsume, 50);
+
+  EXPECT_FALSE(b.manager().SetDamage(10));
+  EXPECT_EQ(popup.price(), (PriceValue{TypeCurrency::Gem, 8}));
+  b.data->AddGem(-5);  // 5 gems: short of 8
+  popup.Show();
+  EXPECT_EQ(popup.priceText->color(), PopupReviveView::kShortColor);
+  popup.OnReviveClick();
+  EXPECT_EQ(popup.countRevive(), 1) << "short of gems: the shop, no revive";
+  EXPECT_EQ(b.manager().Health(), 0);
+  EXPECT_EQ(b.world.time().timeScale(), 0.0f);
+}
+
+TEST(PopupReviveView, GivingUpWarnsOnceWhileAStreakRunsThenLoses) {
+  RewardBattle b("1", [](UserData& player) { player.countWin = 2; });
+  b.manager().StartRunWave();
+  b.manager().SetDamage(12);
+  PopupReviveView& popup = b.revive();
+  EXPECT_TRUE(popup.imagesAbilities[0]->activeSelf());
+  EXPECT_TRUE(popup.imagesAbilities[1]->activeSelf());
+  EXPECT_FALSE(popup.imagesAbilities[2]->activeSelf());
+  popup.OnCloseClick();
+  EXPECT_TRUE(popup.sureClose());
+  EXPECT_TRUE(popup.parentLoseGift->activeSelf());
+  EXPECT_FALSE(popup.parentDescription->activeSelf());
+  EXPECT_EQ(b.manager().gameUI->rewardScreenRequests(), 0);
+  popup.OnCloseClick();
+  EXPECT_EQ(b.manager().gameUI->rewardScreenRequests(), 1);
+  EXPECT_FALSE(b.manager().gameUI->lastWin());
+  EXPECT_EQ(b.manager().gameUI->lastStars(), 0);
+  EXPECT_EQ(b.Saved().countWin, 0);
+  EXPECT_EQ(b.world.time().timeScale(), 0.0f);
+
+  RewardBattle noStreak;
+  noStreak.manager().SetDamage(12);
+  noStreak.revive().OnCloseClick();
+  EXPECT_EQ(noStreak.manager().gameUI->rewardScreenRequests(), 1) << "no streak: no warning";
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#include "game/battle_ui/popup_revive_view.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "game/battle/game_manager.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/data/app_data.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kTutorialLevel = "0";
+
+std::int64_t Balance(const AppData& data, TypeCurrency currency) {
+  return currency == TypeCurrency::Gem ? data.gem() : data.coin();
+}
+}  // namespace
+
+void PopupReviveView::InitView() {
+  countRevive_ = 0;
+  if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
+  engine::Ref<PopupReviveView> self(this);
+  if (engine::Button* close = closeButton.get()) {
+    close->onClick().RemoveAllListeners();
+    close->onClick().AddListener([self] {
+      if (PopupReviveView* view = self.get()) view->OnCloseClick();
+    });
+  }
+  if (engine::Button* revive = reviveButton.get()) {
+    revive->onClick().RemoveAllListeners();
+    revive->onClick().AddListener([self] {
+      if (PopupReviveView* view = self.get()) view->OnReviveClick();
+    });
+  }
+}
+
+void PopupReviveView::Show() {
+  if (GameManager* manager = GameManager::Instance(world())) manager->SetPause(false);
+  gameObject().SetActive(true);
+  shown_ = true;
+  if (engine::RectTransform* panel = popup.get()) {
+    panel->SetAnchoredPosition(mainPosition_ + engine::Vec2{0.0f, kHiddenOffset});
+  }
+  Slide(mainPosition_);
+  sureClose_ = false;
+  if (engine::GameObject* description = parentDescription.get()) description->SetActive(true);
+  if (engine::GameObject* warning = parentLoseGift.get()) warning->SetActive(false);
+  AppData* data = AppData::Instance(world());
+  if (data == nullptr) return;
+  price_ = data->GetRevivePrice(countRevive_);
+  if (engine::Label* currency = currencyText.get()) {
+    currency->SetText(price_.TypeCurrency == TypeCurrency::Gem ? "Gem" : "Gold");
+  }
+  if (engine::Label* text = priceText.get()) {
+    text->SetText(fmt::format("{}", price_.price));
+    text->SetColor(Balance(*data, price_.TypeCurrency) < price_.price ? kShortColor
+                                                                      : engine::Color::White());
+  }
+  if (engine::Button* revive = reviveButton.get()) revive->SetInteractable(true);
+  const int gifts = std::min(data->countWin(), static_cast<int>(imagesAbilities.size()));
+  for (int i = 0; i < gifts; ++i) {
+    if (engine::GameObject* image = imagesAbilities[static_cast<std::size_t>(i)].get()) {
+      image->SetActive(true);
+    }
+  }
+}
+
+void PopupReviveView::Hide() {
+  shown_ = false;
+  Slide(mainPosition_ + engine::Vec2{0.0f, kHiddenOffset});
+}
+
+void PopupReviveView::Slide(engine::Vec2 to) {
+  engine::RectTransform* panel = popup.get();
+  if (panel == nullptr) return;
+  engine::Ref<engine::RectTransform> handle(panel);
+  world()
+      .tweens()
+      .To<engine::Vec2>(
+          handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+          [handle](engine::Vec2 v) {
+            if (handle) handle->SetAnchoredPosition(v);
+          },
+          to, kSlideSeconds)
+      .SetUnscaled();
+}
+
+void PopupReviveView::OnReviveClick() {
+  // A popup sliding out takes no presses.
+  if (!shown_) return;
+  AppData* data = AppData::Instance(world());
+  if (data == nullptr) return;
+  if (Balance(*data, price_.TypeCurrency) < price_.price) {
+    if (GameUI* ui = GameUI::Instance(world())) ui->ShowMiniShop(price_.TypeCurrency);
+    return;
+  }
+  if (engine::Button* revive = reviveButton.get()) revive->SetInteractable(false);
+  ++countRevive_;
+  data->BuyRevive(price_);
+  if (GameManager* manager = GameManager::Instance(world())) manager->Revive();
+  Hide();
+}
+
+bool PopupReviveView::CanShowLoseEmpireGift() const {
+  const AppData* data = AppData::Instance(world());
+  return data == nullptr || !(data->isDungeon() && data->currentNameLevel() == kTutorialLevel);
+}
+
+void PopupReviveView::OnCloseClick() {
+  if (!shown_) return;
+  const AppData* data = AppData::Instance(world());
+  if (!sureClose_ && data != nullptr && data->countWin() != 0 && CanShowLoseEmpireGift()) {
+    sureClose_ = true;
+    if (engine::GameObject* description = parentDescription.get()) description->SetActive(false);
+    if (engine::GameObject* warning = parentLoseGift.get()) warning->SetActive(true);
+    return;
+  }
+  Hide();
+  if (GameManager* manager = GameManager::Instance(world())) manager->ShowRewardScreen(false);
+}
+
+}  // namespace game
