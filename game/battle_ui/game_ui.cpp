@@ -42,6 +42,10 @@ void GameUI::Init() {
     number->SetAnchoredPosition(offScreenRight_);
   }
   ShowWaveIndex();
+  if (engine::RectTransform* toast = popupWaveSaved.get()) {
+    waveSavedPosition_ = toast->anchoredPosition();
+    toast->gameObject().SetActive(false);
+  }
   if (engine::Button* button = nextWaveButton.get()) {
     engine::Ref<GameUI> self(this);
     button->onClick().AddListener([self] {
@@ -67,7 +71,13 @@ void GameUI::ShowWaveIndex() {
 }
 
 engine::Routine GameUI::WaveBanner(int waveIndex, engine::CancellationToken token) {
-  if (waveIndex == 0) co_await engine::WaitSeconds(kFirstBannerDelay, token);
+  // No checkpoint of the first wave: the save button waits for the second.
+  if (waveIndex == 0) {
+    if (TopButtonAction* buttons = topButtonAction.get()) buttons->SetActiveSaveButton(false);
+    co_await engine::WaitSeconds(kFirstBannerDelay, token);
+  } else if (TopButtonAction* buttons = topButtonAction.get()) {
+    buttons->SetActiveSaveButton(true);
+  }
   if (engine::Label* number = waveNumberLabel.get()) {
     number->SetText(fmt::format("{}", waveIndex + 1));
   }
@@ -75,6 +85,38 @@ engine::Routine GameUI::WaveBanner(int waveIndex, engine::CancellationToken toke
   SlideBanner(true);
   co_await engine::WaitSeconds(kBannerSeconds, token);
   SlideBanner(false);
+}
+
+engine::Tween GameUI::MoveAnchored(const engine::Ref<engine::RectTransform>& ref, engine::Vec2 to,
+                                   float seconds, bool unscaled) {
+  engine::Ref<engine::RectTransform> handle = ref;
+  engine::Tween tween = world().tweens().To<engine::Vec2>(
+      handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+      [handle](engine::Vec2 v) {
+        if (handle) handle->SetAnchoredPosition(v);
+      },
+      to, seconds);
+  tween.SetUnscaled(unscaled);
+  return tween;
+}
+
+void GameUI::ShowWaveSavedPopup() {
+  engine::RectTransform* toast = popupWaveSaved.get();
+  if (toast == nullptr) return;
+  toast->SetAnchoredPosition({waveSavedPosition_.x, kToastAboveTop});
+  toast->gameObject().SetActive(true);
+  MoveAnchored(popupWaveSaved, waveSavedPosition_, kToastSlideSeconds, true);
+  world().StartTask(*this, HideWaveSavedPopup());
+}
+
+engine::Routine GameUI::HideWaveSavedPopup() {
+  co_await engine::WaitRealSeconds(kToastSlideSeconds + kToastShownSeconds);
+  if (!popupWaveSaved) co_return;
+  engine::Ref<engine::RectTransform> toast = popupWaveSaved;
+  MoveAnchored(toast, {waveSavedPosition_.x, kToastAboveTop}, kToastSlideSeconds, true)
+      .OnComplete([toast] {
+        if (toast) toast->gameObject().SetActive(false);
+      });
 }
 
 void GameUI::SlideBanner(bool in) {

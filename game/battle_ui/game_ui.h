@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -33,6 +34,8 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;
   engine::Ref<engine::Button> nextWaveButton;
+  // The "wave saved" toast, hanging from the top edge.
+  engine::Ref<engine::RectTransform> popupWaveSaved;
   // Seconds of each banner slide.
   float transitionDuration = 1.0f;
 
@@ -40,6 +43,9 @@ class GameUI : public SingletonBase<GameUI> {
   void ShowWaveIndex();
   // The next-wave button: ignored before the first wave runs and on the last wave.
   void NextWaveOnClick();
+  // The toast drops in from above the screen, stays two seconds and leaves (real time, so it
+  // plays while paused).
+  virtual void ShowWaveSavedPopup();
   // The coin label's short bold pulse when the money boost pays.
   virtual void SetAnimationBoostMoney();
   int bannersShown() const { return bannersShown_; }
@@ -102,7 +108,15 @@ class GameUI : public SingletonBase<GameUI> {
   static constexpr float kNextWaveSlide = -100.0f;
   static constexpr float kNextWaveSlideSeconds = 0.5f;
 
+  // The toast rests here, hides this far above the top edge, and slides in and out in this time.
+  static constexpr float kToastAboveTop = 200.0f;
+  static constexpr float kToastSlideSeconds = 0.5f;
+  static constexpr float kToastShownSeconds = 2.0f;
+
   engine::Routine WaveBanner(int waveIndex, engine::CancellationToken token);
+  engine::Routine HideWaveSavedPopup();
+  engine::Tween MoveAnchored(const engine::Ref<engine::RectTransform>& ref, engine::Vec2 to,
+                             float seconds, bool unscaled);
   // Width of the interface rect above the hub (reference pixels).
   float RectTransformWidth() const;
   void SlideBanner(bool in);
@@ -110,6 +124,7 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Subscription waveSubscription_;
   engine::Vec2 offScreenLeft_;
   engine::Vec2 offScreenRight_;
+  engine::Vec2 waveSavedPosition_;
   int bannersShown_ = 0;
   int revivePopupRequests_ = 0;
   int rewardScreenRequests_ = 0;

@@ -4,8 +4,16 @@
 
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/data/app_data.h"
 
 namespace game {
+
+namespace {
+
+constexpr std::string_view kTutorialLevel = "0";
+
+}  // namespace
 
 void TopButtonAction::InitView() {
   engine::Ref<TopButtonAction> self(this);
@@ -27,6 +35,28 @@ void TopButtonAction::InitView() {
     if (GameManager* manager = GameManager::Instance(self->world())) manager->SetPause(false);
     if (engine::Label* icon = self->pauseImage.get()) icon->SetText(kPlayCaption);
   });
+  // Restart goes at once, with no win-streak warning.
+  bind(resetButton, [self] {
+    if (!self) return;
+    if (GameManager* manager = GameManager::Instance(self->world())) manager->RestartGame();
+  });
+  bind(saveButton, [self] {
+    if (!self) return;
+    GameManager* manager = GameManager::Instance(self->world());
+    if (manager == nullptr || !manager->SaveGame()) return;
+    if (GameUI* ui = GameUI::Instance(self->world())) ui->ShowWaveSavedPopup();
+  });
+
+  const AppData* data = AppData::Instance(world());
+  if (engine::Button* save = saveButton.get(); save != nullptr && data != nullptr) {
+    // A dungeon has no checkpoint; the tutorial level keeps the button but never saves.
+    if (data->isDungeon()) save->gameObject().SetActive(false);
+    if (data->currentNameLevel() == kTutorialLevel) save->SetInteractable(false);
+  }
+}
+
+void TopButtonAction::SetActiveSaveButton(bool active) {
+  if (engine::Button* save = saveButton.get()) save->SetInteractable(active);
 }
 
 void TopButtonAction::SetActivePause(bool active) {

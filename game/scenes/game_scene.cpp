@@ -140,6 +140,8 @@ LoadingView& BuildHud(engine::World& world, GameUI& ui) {
       &TopButton(world, root, "Pause", -20, TopButtonAction::kPauseCaption, &pauseCaption);
   buttons.fastButton = &TopButton(world, root, "Speed", -140, "1X", &speedCaption);
   buttons.settingButton = &TopButton(world, root, "Settings", -260, "=", nullptr);
+  buttons.resetButton = &TopButton(world, root, "Restart", -380, "R", nullptr);
+  buttons.saveButton = &TopButton(world, root, "Save", -500, "S", nullptr);
   buttons.pauseImage = pauseCaption;
   buttons.timeText = speedCaption;
   ui.topButtonAction = &buttons;
@@ -156,6 +158,13 @@ LoadingView& BuildHud(engine::World& world, GameUI& ui) {
   ui.waveNumberLabel = &AddLabel(number, "1", 110, {0.98f, 0.92f, 0.7f, 1.0f});
   ui.waveTitleText = &title;
   ui.waveNumberText = &number;
+
+  // The "wave saved" toast hangs from the top edge; the hub hides it at start.
+  RectTransform& toast = Place(world, "WaveSaved", root, {0.5f, 1}, {0, -150}, {520, 100});
+  toast.gameObject().AddComponent<engine::UiImage>().SetColor(kBarColor);
+  AddLabel(Place(world, "Caption", toast, {0.5f, 0.5f}, {0, 0}, {520, 100}), "Wave saved", 44,
+           {0.98f, 0.92f, 0.7f, 1.0f});
+  ui.popupWaveSaved = &toast;
 
   RectTransform& next = Place(world, "NextWave", root, {0, 0}, {20, 20}, {260, 90});
   next.gameObject().AddComponent<engine::UiImage>().SetColor(kButtonColor);

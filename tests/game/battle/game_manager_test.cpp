@@ -134,6 +134,35 @@ TEST(GameManager, FreshStartFillsTheBarInTenStepsAndWaitsForAMarkerTap) {
   EXPECT_EQ(b.scale(), 1.0f);
 }
 
+TEST(TopButtonAction, SaveWritesTheCheckpointFromTheSecondWaveAndShowsTheToast) {
+  Battle b;
+  b.Boot();
+  NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
+  ASSERT_NE(marker, nullptr);
+  b.Tap(b.ScreenOf(marker->transform().position()));  // closes the loading screen
+  b.Tap(b.ScreenOf(marker->transform().position()));  // starts the first wave
+  b.world.StepFrames(2);
+  GameUI& ui = *GameUI::Instance(b.world);
+  TopButtonAction& buttons = *ui.topButtonAction;
+  EXPECT_FALSE(buttons.saveButton->interactable()) << "no checkpoint of the first wave";
+
+  b.waves().NextWave();
+  b.world.StepFrames(2);
+  ASSERT_TRUE(buttons.saveButton->interactable());
+  buttons.saveButton->onClick().Invoke();
+  const auto saved = b.data->saveSystem().loadGameData();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->levelName, "1");
+  EXPECT_TRUE(ui.popupWaveSaved->gameObject().activeSelf());
+  b.world.time().SetTimeScale(0.0f);  // the toast runs on real time
+  b.world.AdvanceRealTime(3.5);
+  EXPECT_FALSE(ui.popupWaveSaved->gameObject().activeSelf());
+
+  buttons.resetButton->onClick().Invoke();
+  b.world.StepFrames(2);
+  EXPECT_EQ(b.waves().CurrentWaveIndex(), 0);
+}
+
 TEST(GameManager, TheStartUpReportsTheLevelStart) {
   platform::FakeGameAnalytics gameEvents;
   platform::FakeAppAnalytics appEvents;
