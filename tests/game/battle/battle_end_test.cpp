@@ -91,14 +91,8 @@ struct EndBattle {
   explicit EndBattle(bool dungeon = false, std::optional<SaveGameData> checkpoint = {}) {
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
-    world.LoadScene("First", [&](engine::World& w) {
-      engine::GameObject& keeper = w.CreateObject("AppData");
-      data = &keeper.AddComponent<AppData>(config, storage, clock);
-      w.KeepAlive(keeper);
-    });
-    data->SetCurrentNameLevel("1", dungeon);
-    if (checkpoint) data->saveSystem().SetSaveGameData(*checkpoint);
-    world.LoadScene(kGameScene, BuildGameScene);
+    data = &testing::LoadBattle(world, config, storage, clock, "1", dungeon,
+                                checkpoint ? &*checkpoint : nullptr);
     for (int frame = 0; frame < 200 && !manager().loadingView->finished(); ++frame)
       world.StepFrames(1);
     input->Tap({5, 5});

@@ -17,6 +17,10 @@
 #include "game/battle/spawn_manger.h"
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/next_wave_view.h"
+#include "game/data/app_data.h"
+#include "game/scenes/game_scene.h"
+#include "platform/clock/clock.h"
+#include "platform/storage/storage.h"
 
 namespace game::testing {
 
@@ -102,6 +106,23 @@ inline EnemiesWaveData Entry(EnemyType type, int count, int path, float interval
 }
 
 // Test templates: a marker, a line and one walking enemy per type used.
+// Starts a battle as the game does: the first scene with the data store over `config`, `storage`
+// and `clock`, `level` made current (with the checkpoint saved, when given), then the battle
+// scene. Returns the data store, which lives on across the load.
+inline AppData& LoadBattle(engine::testing::TestWorld& world, const GameConfig& config,
+                           platform::Storage& storage, const platform::Clock& clock,
+                           const std::string& level, bool dungeon = false,
+                           const SaveGameData* checkpoint = nullptr) {
+  AppData* data = nullptr;
+  world.LoadScene("First", [&](engine::World& w) {
+    data = &w.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
+  });
+  data->SetCurrentNameLevel(level, dungeon);
+  if (checkpoint != nullptr) data->saveSystem().SetSaveGameData(*checkpoint);
+  world.LoadScene(kGameScene, BuildGameScene);
+  return *data;
+}
+
 inline void RegisterTestTemplates(engine::World& world) {
   world.templates().Register("TestMarker",
                              [](engine::GameObject& root) { root.AddComponent<NextWaveView>(); });

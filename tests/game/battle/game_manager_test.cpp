@@ -77,14 +77,7 @@ struct Battle {
   explicit Battle(bool dungeon = false, const SaveGameData* checkpoint = nullptr) {
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
-    world.LoadScene("First", [&](engine::World& w) {
-      engine::GameObject& keeper = w.CreateObject("AppData");
-      data = &keeper.AddComponent<AppData>(config, storage, clock);
-      w.KeepAlive(keeper);
-    });
-    data->SetCurrentNameLevel("1", dungeon);
-    if (checkpoint != nullptr) data->saveSystem().SetSaveGameData(*checkpoint);
-    world.LoadScene(kGameScene, BuildGameScene);
+    data = &testing::LoadBattle(world, config, storage, clock, "1", dungeon, checkpoint);
   }
   GameManager& manager() { return *GameManager::Instance(world); }
   LoadingView& loading() { return *manager().loadingView; }

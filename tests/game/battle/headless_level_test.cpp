@@ -20,6 +20,7 @@
 #include "game/scenes/game_scene.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace game {
 namespace {
@@ -39,12 +40,7 @@ TEST(GameManager, AWholeLevelWithoutTowersEndsAtTheFallenGate) {
   if (auto headless = engine::RenderSystem::CreateHeadless(1280, 720)) {
     render = &world.AddSystem(std::move(headless));
   }
-  AppData* data = nullptr;
-  world.LoadScene("First", [&](engine::World& w) {
-    data = &w.CreateObject("AppData").AddComponent<AppData>(*loaded.config, storage, clock);
-  });
-  data->SetCurrentNameLevel("1", false);
-  world.LoadScene(kGameScene, BuildGameScene);
+  testing::LoadBattle(world, *loaded.config, storage, clock, "1");
   GameManager& manager = *GameManager::Instance(world);
 
   ASSERT_TRUE(world.StepUntil([&] { return manager.loadingView->finished(); }, 600));

@@ -31,6 +31,7 @@
 #include "game/scenes/game_scene.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
+#include "tests/game/battle/battle_fixture.h"
 
 namespace game::testing {
 
@@ -58,11 +59,7 @@ struct TowerBattle {
     }
     // The interface sees the camera's screen, as the render system tells it in the game.
     world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1280.0f, 720.0f});
-    world.LoadScene("First", [&](engine::World& w) {
-      data = &w.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
-    });
-    data->SetCurrentNameLevel(level, false);
-    world.LoadScene(kGameScene, BuildGameScene);
+    data = &testing::LoadBattle(world, config, storage, clock, level);
     manager = GameManager::Instance(world);
     EXPECT_TRUE(world.StepUntil([&] { return manager->loadingView->finished(); }, 600));
     Tap({640, 360});  // the loading screen's tap
