@@ -1,6 +1,8 @@
 #include "game/battle_ui/popup_revive_view.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -70,22 +72,30 @@ void PopupReviveView::Show() {
 
 void PopupReviveView::Hide() {
   shown_ = false;
-  Slide(mainPosition_ + engine::Vec2{0.0f, kHiddenOffset});
+  // The view's dimmed backdrop takes presses: once the panel is out, the whole view goes, or
+  // it would keep covering the battle after a revive and the reward screen after giving up.
+  const engine::Ref<PopupReviveView> self(this);
+  const auto deactivate = [self] {
+    if (PopupReviveView* view = self.get(); view != nullptr && !view->shown_) {
+      view->gameObject().SetActive(false);
+    }
+  };
+  if (!Slide(mainPosition_ + engine::Vec2{0.0f, kHiddenOffset}, deactivate)) deactivate();
 }
 
-void PopupReviveView::Slide(engine::Vec2 to) {
+bool PopupReviveView::Slide(engine::Vec2 to, std::function<void()> done) {
   engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) return;
+  if (panel == nullptr) return false;
   engine::Ref<engine::RectTransform> handle(panel);
-  world()
-      .tweens()
-      .To<engine::Vec2>(
-          handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-          [handle](engine::Vec2 v) {
-            if (handle) handle->SetAnchoredPosition(v);
-          },
-          to, kSlideSeconds)
-      .SetUnscaled();
+  engine::Tween tween = world().tweens().To<engine::Vec2>(
+      handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+      [handle](engine::Vec2 v) {
+        if (handle) handle->SetAnchoredPosition(v);
+      },
+      to, kSlideSeconds);
+  tween.SetUnscaled();
+  if (done) tween.OnComplete(std::move(done));
+  return true;
 }
 
 void PopupReviveView::OnReviveClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -47,7 +48,8 @@ class PopupReviveView : public engine::Component {
   bool shown() const { return shown_; }
 
  private:
-  void Slide(engine::Vec2 to);
+  // Slides the panel on real time; `done` runs when it arrives. False when there is no panel.
+  bool Slide(engine::Vec2 to, std::function<void()> done = {});
 
   engine::Vec2 mainPosition_;
   int countRevive_ = 0;

@@ -262,6 +262,27 @@ TEST(PopupReviveView, RevivesAtRisingPricesAndSendsTheShortToTheShop) {
   EXPECT_EQ(b.world.time().timeScale(), 0.0f);
 }
 
+TEST(PopupReviveView, OnceSlidOutItLeavesNothingOverTheBattleUnlessShownAgain) {
+  RewardBattle b("1", [](UserData& player) { player.CoinCollect = player.CoinConsume + 100; });
+  b.manager().StartRunWave();
+  b.manager().SetDamage(12);
+  PopupReviveView& popup = b.revive();
+  popup.OnReviveClick();
+  ASSERT_EQ(popup.countRevive(), 1);
+  EXPECT_TRUE(popup.gameObject().activeSelf()) << "still sliding out";
+  b.world.AdvanceRealTime(PopupReviveView::kSlideSeconds + 0.1);
+  EXPECT_FALSE(popup.gameObject().activeSelf());
+
+  // Shown again while the slide out runs: the late end of that slide leaves it up.
+  b.manager().SetDamage(10);
+  ASSERT_TRUE(popup.gameObject().activeSelf());
+  popup.Hide();
+  popup.Show();
+  b.world.AdvanceRealTime(PopupReviveView::kSlideSeconds + 0.1);
+  EXPECT_TRUE(popup.gameObject().activeSelf());
+  EXPECT_TRUE(popup.shown());
+}
+
 TEST(PopupReviveView, GivingUpWarnsOnceWhileAStreakRunsThenLoses) {
   RewardBattle b("1", [](UserData& player) { player.countWin = 2; });
   b.manager().StartRunWave();

@@ -5,18 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/input/input.h"
+#include "engine/input/key.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
 #include "engine/testing/ui_driver.h"
 #include "engine/text/text_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/base_tower.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
 #include "game/battle/tower_manager.h"
@@ -29,6 +35,8 @@
 #include "game/data/player/new_player.h"
 #include "game/data/save/save_system.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/main_ui_placeholder.h"
+#include "game/scenes/scene_list.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
 #include "tests/game/battle/battle_fixture.h"
@@ -48,6 +56,8 @@ struct TowerBattle {
     UserData player = CreateNewPlayer(config);
     if (editPlayer) editPlayer(player);
     SaveSystem(storage).SaveData(player);
+    // The reward screen's OK leaves for the home scene, as in the game.
+    world.scenes().Register(kMainUIScene, BuildMainUIPlaceholder);
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     if (draw) {
@@ -77,6 +87,20 @@ struct TowerBattle {
   void TapSlot(std::size_t slot) {
     Tap(engine::testing::UiDriver::CentreOf(ring->buttons[slot]->gameObject()));
   }
+  // A press on an interface button where the player sees it.
+  void Press(const engine::Ref<engine::Button>& button) {
+    ASSERT_TRUE(button);
+    Tap(engine::testing::UiDriver::CentreOf(button->gameObject()));
+  }
+  // A short hold of F: the battle runs at the developer's fast-forward speed from then on.
+  void FastForward() {
+    input->KeyPressed(engine::Key::F);
+    world.StepFrames(1);
+    input->KeyReleased(engine::Key::F);
+    world.StepFrames(1);
+  }
+  // The player file read afresh from the data folder, as the next launch reads it.
+  UserData SavedPlayer() { return SaveSystem(storage).LoadData(config); }
   TowerZone& Zone(std::size_t index) { return *towers->GetTowerZoneManager()->towerZones()[index]; }
   void StartFirstWave() {
     NextWaveView* marker = manager->pathManager->GetNextWaveByIndex(0);
@@ -101,6 +125,70 @@ struct TowerBattle {
   GameManager* manager = nullptr;
   TowerManager* towers = nullptr;
   CircleButton* ring = nullptr;
+};
+
+// Distance from a point to the nearest stretch of any path.
+inline float DistanceToRoad(const PathManager& paths, engine::Vec2 at) {
+  float best = std::numeric_limits<float>::max();
+  for (int p = 1; p <= paths.pathCount(); ++p) {
+    const auto& points = paths.GetPaths(p);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const engine::Vec2 a = points[i - 1];
+      const engine::Vec2 ab = points[i] - a;
+      const float t = std::clamp(
+          ((at.x - a.x) * ab.x + (at.y - a.y) * ab.y) / std::max(ab.SquaredLength(), 1e-6f), 0.0f,
+          1.0f);
+      best = std::min(best, engine::Distance(at, a + ab * t));
+    }
+  }
+  return best;
+}
+
+// A player who taps through the ring: archers on the zones nearest the road whenever the coins
+// allow and, with `upgrade`, first the next level of every standing archer the ring offers.
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(TowerBattle& battle, bool upgrade = false)
+      : battle_(battle), upgrade_(upgrade) {
+    const auto& zones = battle.towers->GetTowerZoneManager()->towerZones();
+    for (std::size_t i = 0; i < zones.size(); ++i)
+      order_.push_back(i);
+    const PathManager& paths = *battle.manager->pathManager;
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+      return DistanceToRoad(paths, zones[a]->transform().position().xy()) <
+             DistanceToRoad(paths, zones[b]->transform().position().xy());
+    });
+  }
+
+  void Spend() {
+    const TowerData* archer = battle_.data->GetTowerData(TowerType::Archer);
+    ASSERT_NE(archer, nullptr);
+    if (upgrade_) {
+      // A copy: the list is the tower manager's and a tap may change it.
+      const std::vector<engine::Ref<BaseTower>> towers = battle_.towers->Towers();
+      for (const engine::Ref<BaseTower>& ref : towers) {
+        BaseTower* tower = ref.get();
+        if (tower == nullptr || tower->CurrentIndexLevel() != 0) continue;
+        if (battle_.manager->Coin() < archer->coin) break;
+        battle_.TapWorld(tower->restPosition());
+        if (!battle_.ring->isShow() || battle_.ring->towerDatas().empty()) continue;
+        battle_.TapSlot(0);
+        battle_.TapSlot(0);
+        if (ref && ref->CurrentIndexLevel() == 1) ++upgrades_;
+      }
+    }
+    while (next_ < order_.size() && battle_.manager->Coin() >= archer->coin) {
+      battle_.Build(order_[next_++], 0);
+    }
+  }
+  int upgrades() const { return upgrades_; }
+
+ private:
+  TowerBattle& battle_;
+  bool upgrade_;
+  std::vector<std::size_t> order_;
+  std::size_t next_ = 0;
+  int upgrades_ = 0;
 };
 
 }  // namespace game::testing
