@@ -67,7 +67,8 @@ TEST(GameManager, AWonBattleLeavesThreeStarsAndTheFirstWinRewardsInThePlayerFile
   const UserData before = battle.SavedPlayer();
   ASSERT_TRUE(before.starLevels.empty());
   ASSERT_EQ(before.countWin, 0);
-  const LevelData& level = *battle.data->GetCurrentLevelData();
+  // A copy: the data store goes with the battle scene.
+  const LevelData level = *battle.data->GetCurrentLevelData();
   GameManager& manager = *battle.manager;
   GameUI& ui = *manager.gameUI;
   TopButtonAction& topButtons = *ui.topButtonAction;
@@ -87,6 +88,7 @@ TEST(GameManager, AWonBattleLeavesThreeStarsAndTheFirstWinRewardsInThePlayerFile
       battle.Press(topButtons.saveButton);
       const std::optional<SaveGameData> checkpoint = battle.data->saveSystem().loadGameData();
       ASSERT_TRUE(checkpoint) << "the save button wrote the checkpoint";
+      EXPECT_TRUE(battle.storage.Exists(SaveSystem::kSaveGamePath));
       EXPECT_EQ(checkpoint->levelName, "1");
       EXPECT_EQ(checkpoint->waveIndex, kSaveWave);
       EXPECT_EQ(checkpoint->towers, manager.startWaveTowers());
@@ -115,8 +117,7 @@ TEST(GameManager, AWonBattleLeavesThreeStarsAndTheFirstWinRewardsInThePlayerFile
   battle.world.AdvanceRealTime(RewardScreen::kGiftCloseDelay + 0.1);
   battle.Press(screen.closeEmpireGiftButton);
   EXPECT_FALSE(Shown(screen.parentEmpireGift));
-  battle.Press(screen.okButton);
-  EXPECT_EQ(screen.leaveRequests(), 1);
+  battle.Press(screen.okButton);  // the screen is gone with the scene from here on
   battle.world.StepFrames(2);
   EXPECT_EQ(battle.world.activeSceneName(), kMainUIScene);
   EXPECT_EQ(battle.world.time().timeScale(), 1.0f);
