@@ -193,6 +193,35 @@ def interface():
         '<path d="M60 30 V90 M30 60 H90" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>')
 
 
+# --- shop icons -------------------------------------------------------------------------------
+def shop_icons():
+    # The gem as the currency icon of every price and balance.
+    svg("icons/gem", 60, 60,
+        f'<path d="M16 8 H44 L56 22 L30 54 L4 22 Z" fill="#73d9f2" {line()}/>'
+        '<path d="M4 22 H56 M16 8 L22 22 L30 54 M44 8 L38 22 L30 54" fill="none" '
+        'stroke="#3ba9c9" stroke-width="3" stroke-linejoin="round"/>'
+        '<path d="M18 12 L24 20" stroke="#e6fbff" stroke-width="4" stroke-linecap="round"/>')
+    # Potions by offer size: a vial, a bottle, a big flask, each with its liquid and the
+    # liquid's lighter surface (the SVG loader draws no clip paths, so the liquid has its own).
+    flasks = [
+        ("shop/potion_1", "M36 14 H52 V34 L62 52 V74 A8 8 0 0 1 54 82 H34 A8 8 0 0 1 26 74 V52 L36 34 Z",
+         "M26 56 H62 V74 A8 8 0 0 1 54 82 H34 A8 8 0 0 1 26 74 Z", (26, 62, 56)),
+        ("shop/potion_2", "M34 12 H54 V30 L70 48 V76 A8 8 0 0 1 62 84 H26 A8 8 0 0 1 18 76 V48 L34 30 Z",
+         "M18 50 H70 V76 A8 8 0 0 1 62 84 H26 A8 8 0 0 1 18 76 Z", (18, 70, 50)),
+        ("shop/potion_3", "M36 10 H52 V26 A32 32 0 1 1 36 26 Z",
+         "M12.8 50 H75.2 A32 32 0 1 1 12.8 50 Z", (12.8, 75.2, 50)),
+    ]
+    for path, body, liquid, (left, right, level) in flasks:
+        svg(path, 88, 96,
+            f'<path d="{body}" fill="#f4efe2"/>'
+            f'<path d="{liquid}" fill="#c04fd8"/>'
+            f'<path d="M{left + 3} {level + 2} H{right - 3}" stroke="#de8cf0" stroke-width="4"/>'
+            f'<path d="{body}" fill="none" {line()}/>'
+            f'<rect x="33" y="4" width="22" height="12" rx="3" fill="#b07a45" {line(w=3)}/>'
+            f'<path d="M{left + 8} {level + 8} V{level + 18}" stroke="#ffffff" stroke-width="4" '
+            'stroke-linecap="round" opacity="0.7"/>')
+
+
 def main():
     background()
     road("road1", "#d9c08c", "#b89a62")
@@ -206,6 +235,7 @@ def main():
     simple_maps()
     enemies()
     interface()
+    shop_icons()
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
@@ -23,10 +24,15 @@ void GameUI::ShowMiniShop(TypeCurrency currency) {
   engine::Log::Info("battle ui: mini shop for currency {}", static_cast<int>(currency));
 }
 
+void GameUI::ShowPopupExchangePotion() {
+  if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->Show();
+}
+
 void GameUI::Init() {
   if (SourceBarUI* bar = sourceBarUI.get()) bar->InitView();
   if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
   if (RewardScreen* screen = rewardScreen.get()) screen->InitView();
+  if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->InitView();
   if (PopupReviveView* popup = popupRevive.get()) popup->InitView();
   GameManager* manager = GameManager::Instance(world());
   if (manager != nullptr && manager->waveManager) {

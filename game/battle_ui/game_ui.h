@@ -16,6 +16,7 @@
 
 namespace game {
 
+class PopupExchangePotionGameUI;
 class PopupReviveView;
 class RewardScreen;
 class SourceBarUI;
@@ -29,6 +30,7 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<SourceBarUI> sourceBarUI;
   engine::Ref<TopButtonAction> topButtonAction;
   engine::Ref<RewardScreen> rewardScreen;
+  engine::Ref<PopupExchangePotionGameUI> popupExchangePotion;
   engine::Ref<PopupReviveView> popupRevive;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
@@ -52,6 +54,8 @@ class GameUI : public SingletonBase<GameUI> {
 
   // Shows the mission toast for a kill, tower-use or level mission just completed.
   virtual void ShowMissionDone(const MissionItem& mission);
+  // Opens the potion exchange (a consumable pressed with too few potions).
+  virtual void ShowPopupExchangePotion();
   // Opens the mini shop for a currency the player is short of.
   virtual void ShowMiniShop(TypeCurrency currency);
 

@@ -2,12 +2,19 @@
 
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_image.h"
 
 namespace game {
 
 void SetSprite(engine::World& world, engine::SpriteRenderer& renderer, std::string_view id) {
   if (auto* render = world.GetSystem<engine::RenderSystem>()) {
     renderer.SetSprite(render->sprites().Load(id));
+  }
+}
+
+void SetSprite(engine::World& world, engine::UiImage& image, std::string_view id) {
+  if (auto* render = world.GetSystem<engine::RenderSystem>()) {
+    image.SetSprite(render->sprites().Load(id));
   }
 }
 

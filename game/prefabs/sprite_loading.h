@@ -5,13 +5,16 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
+class UiImage;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
 // Gives the renderer the sprite with this id from the world's render system. Without one (a
 // headless run that never draws) the renderer keeps no sprite and the object still works.
 void SetSprite(engine::World& world, engine::SpriteRenderer& renderer, std::string_view id);
+// The same for an interface image; without a render system it keeps its plain colour.
+void SetSprite(engine::World& world, engine::UiImage& image, std::string_view id);
 
 }  // namespace game

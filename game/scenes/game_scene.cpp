@@ -21,6 +21,7 @@
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
+#include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
@@ -28,6 +29,7 @@
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/potion_exchange_layout.h"
 #include "game/scenes/reward_screen_layout.h"
 #include "game/scenes/tower_layout.h"
 
@@ -231,6 +233,7 @@ void BuildGameScene(engine::World& world) {
   manager.loadingView = &BuildHud(world, *manager.gameUI);
   manager.gameUI->rewardScreen = &BuildRewardScreen(world);
   manager.gameUI->popupRevive = &BuildRevivePopup(world);
+  manager.gameUI->popupExchangePotion = &BuildPotionExchangePopup(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;

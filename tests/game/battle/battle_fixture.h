@@ -108,18 +108,20 @@ inline EnemiesWaveData Entry(EnemyType type, int count, int path, float interval
 // Test templates: a marker, a line and one walking enemy per type used.
 // Starts a battle as the game does: the first scene with the data store over `config`, `storage`
 // and `clock`, `level` made current (with the checkpoint saved, when given), then the battle
-// scene. Returns the data store, which lives on across the load.
+// scene (`scene`, when a test builds something of its own around it). Returns the data store,
+// which lives on across the load.
 inline AppData& LoadBattle(engine::testing::TestWorld& world, const GameConfig& config,
                            platform::Storage& storage, const platform::Clock& clock,
                            const std::string& level, bool dungeon = false,
-                           const SaveGameData* checkpoint = nullptr) {
+                           const SaveGameData* checkpoint = nullptr,
+                           const engine::SceneBuilder& scene = BuildGameScene) {
   AppData* data = nullptr;
   world.LoadScene("First", [&](engine::World& w) {
     data = &w.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
   });
   data->SetCurrentNameLevel(level, dungeon);
   if (checkpoint != nullptr) data->saveSystem().SetSaveGameData(*checkpoint);
-  world.LoadScene(kGameScene, BuildGameScene);
+  world.LoadScene(kGameScene, scene);
   return *data;
 }
 

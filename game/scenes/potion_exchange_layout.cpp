@@ -1,0 +1,127 @@
+#include "game/scenes/potion_exchange_layout.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/battle_ui/popup_exchange_potion_game_ui.h"
+#include "game/data/app_data.h"
+#include "game/prefabs/sprite_loading.h"
+#include "game/shop_ui/potion_item_view.h"
+
+namespace game {
+
+namespace {
+
+using engine::RectTransform;
+
+// The battle popups' palette.
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
+constexpr engine::Color kCard{0.36f, 0.27f, 0.2f, 1.0f};
+constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
+constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kTitle{1.0f, 0.84f, 0.2f, 1.0f};
+
+// One card per offer; the configuration ships three.
+constexpr int kOfferSlots = 3;
+constexpr float kCardSpacing = 330.0f;
+constexpr const char* kPotionIcon = "shop/potion_1";
+
+RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
+                     engine::Vec2 offset, engine::Vec2 size) {
+  RectTransform& rect = RectTransform::Create(world, name, &parent);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::UiImage& Fill(RectTransform& rect, engine::Color color, bool blocks = false) {
+  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
+  image.SetColor(color);
+  image.SetRaycastTarget(blocks);
+  return image;
+}
+
+// A picture of the sprite `id`, keeping its proportions inside `size`.
+engine::UiImage& Icon(engine::World& world, RectTransform& parent, const std::string& name,
+                      const std::string& id, engine::Vec2 offset, engine::Vec2 size) {
+  engine::UiImage& image = Fill(Place(world, name, parent, offset, size), engine::Color::White());
+  image.SetPreserveAspect(true);
+  if (!id.empty()) SetSprite(world, image, id);
+  return image;
+}
+
+engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
+                    const std::string& text, int size, engine::Vec2 offset, engine::Vec2 box,
+                    engine::Color color = engine::Color::White()) {
+  RectTransform& rect = Place(world, name, parent, offset, box);
+  auto& label = rect.gameObject().AddComponent<engine::Label>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
+  RectTransform& card =
+      Place(world, "Item" + std::to_string(slot), parent,
+            {static_cast<float>(slot - (kOfferSlots - 1) / 2) * kCardSpacing, -40}, {290, 380});
+  Fill(card, kCard, true);
+  auto& item = card.gameObject().AddComponent<PotionItemView>();
+  item.icon = &Icon(world, card, "Icon", "", {0, 80}, {150, 160});
+  item.countPotion = &Text(world, card, "Count", "X 0", 48, {0, -30}, {260, 70});
+  RectTransform& buy = Place(world, "Exchange", card, {0, -130}, {240, 90});
+  Fill(buy, kButton, true);
+  item.exchangeButton = &buy.gameObject().AddComponent<engine::Button>();
+  item.currencyIcon = &Icon(world, buy, "Currency", "", {-60, 0}, {56, 56});
+  item.priceGem = &Text(world, buy, "Price", "0", 44, {30, 0}, {130, 80}, kInk);
+  return item;
+}
+
+}  // namespace
+
+PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "PotionExchangeCanvas");
+  RectTransform& viewRect =
+      RectTransform::Create(world, "PopupExchangePotion", &canvas.rectTransform());
+  viewRect.StretchToParent();
+  Fill(viewRect, kDim, true);
+  auto& view = viewRect.gameObject().AddComponent<PopupExchangePotionGameUI>();
+  view.canvasGroup = &viewRect.gameObject().AddComponent<engine::CanvasGroup>();
+
+  RectTransform& panel = Place(world, "Popup", viewRect, {0, 0}, {1100, 620});
+  Fill(panel, kPanel, true);
+  view.popup = &panel;
+  Text(world, panel, "Title", "Potions", 72, {0, 240}, {700, 100}, kTitle);
+
+  // The balances: gems on the left, potions on the right of the title row.
+  const AppData* data = AppData::Instance(world);
+  const std::string gemSprite = data != nullptr ? data->gemSprite() : std::string();
+  Icon(world, panel, "GemIcon", gemSprite, {-480, 240}, {60, 60});
+  view.gemText = &Text(world, panel, "Gem", "0", 44, {-380, 240}, {140, 70});
+  Icon(world, panel, "PotionIcon", kPotionIcon, {320, 240}, {56, 60});
+  view.potionText = &Text(world, panel, "Potion", "0", 44, {410, 240}, {120, 70});
+
+  for (int slot = 0; slot < kOfferSlots; ++slot) {
+    view.potionItems.emplace_back(&Offer(world, panel, slot));
+  }
+
+  RectTransform& close = Place(world, "Close", panel, {520, 280}, {90, 90});
+  Fill(close, kButton, true);
+  view.closeButton = &close.gameObject().AddComponent<engine::Button>();
+  Text(world, close, "Caption", "X", 52, {0, 0}, {90, 90}, kInk);
+
+  viewRect.gameObject().SetActive(false);
+  return view;
+}
+
+}  // namespace game
