@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/locale/localization.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/windowed_runner.h"
@@ -88,6 +89,16 @@ int main(int argc, char** argv) {
   }
   world.AddSystem(std::move(text));
   world.AddSystem(std::make_unique<engine::UiSystem>());
+  // The string table behind every localised label; a broken table stops the game like a
+  // broken configuration does.
+  std::unique_ptr<engine::Localization> strings = engine::Localization::Load(
+      (std::filesystem::path(GATEHOLD_SOURCE_DIR) / engine::Localization::kTablePath).string(),
+      error);
+  if (strings == nullptr) {
+    std::fprintf(stderr, "gatehold: %s\n", error.c_str());
+    return 1;
+  }
+  world.AddSystem(std::move(strings));
 
   // Only the window shows the ad stand-in; headless runs let its ads run out unwatched.
   if (!options.headless) app::DesktopAdOverlay::Create(world, desktop->rewardedAds());

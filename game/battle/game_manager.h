@@ -123,6 +123,8 @@ class GameManager : public BattleContext {
   // The field cleared and this level's checkpoint put on it; without a valid checkpoint of
   // this level only the clearing happens.
   void ResetLoadWave();
+  // This level's checkpoint as ResetLoadWave would restore it; nothing when it would not.
+  std::optional<SaveGameData> ReadCurrentCheckpoint();
   // Writes the checkpoint of the wave in progress: the state at its start. False when nothing
   // was written (no level, a dungeon, or the write failed).
   bool SaveGame();

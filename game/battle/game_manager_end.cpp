@@ -165,6 +165,12 @@ std::optional<SaveGameData> GameManager::ReadCheckpoint(const LevelData& level) 
   return saved;
 }
 
+std::optional<SaveGameData> GameManager::ReadCurrentCheckpoint() {
+  const LevelData* level = GetCurrentLevelData();
+  if (level == nullptr) return std::nullopt;
+  return ReadCheckpoint(*level);
+}
+
 void GameManager::RestoreCheckpoint(const SaveGameData& saved) {
   if (towerManager) towerManager->SetLoadGame(saved.towers);
   if (GameUI* ui = gameUI.get()) {

@@ -6,7 +6,9 @@
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/popup_confirm_lose_empire_gift.h"
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
+#include "game/battle_ui/popup_pause.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
@@ -28,12 +30,24 @@ void GameUI::ShowPopupExchangePotion() {
   if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->Show();
 }
 
+void GameUI::ShowPopupPause() {
+  if (PopupPause* pause = popupPause.get()) pause->Show();
+}
+
+void GameUI::ShowConfirmLoseEmpire(std::function<void()> action) {
+  if (PopupConfirmLoseEmpireGift* warning = popupConfirmLoseEmpireGift.get()) {
+    warning->SetActionSure(std::move(action));
+  }
+}
+
 void GameUI::Init() {
   if (SourceBarUI* bar = sourceBarUI.get()) bar->InitView();
   if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
   if (RewardScreen* screen = rewardScreen.get()) screen->InitView();
+  if (PopupPause* pause = popupPause.get()) pause->InitView();
   if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->InitView();
   if (PopupReviveView* popup = popupRevive.get()) popup->InitView();
+  if (PopupConfirmLoseEmpireGift* warning = popupConfirmLoseEmpireGift.get()) warning->InitView();
   GameManager* manager = GameManager::Instance(world());
   if (manager != nullptr && manager->waveManager) {
     waveSubscription_ = manager->waveManager->Subscribe([this] { ShowWaveIndex(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -16,7 +17,9 @@
 
 namespace game {
 
+class PopupConfirmLoseEmpireGift;
 class PopupExchangePotionGameUI;
+class PopupPause;
 class PopupReviveView;
 class RewardScreen;
 class SourceBarUI;
@@ -31,7 +34,9 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<TopButtonAction> topButtonAction;
   engine::Ref<RewardScreen> rewardScreen;
   engine::Ref<PopupExchangePotionGameUI> popupExchangePotion;
+  engine::Ref<PopupPause> popupPause;
   engine::Ref<PopupReviveView> popupRevive;
+  engine::Ref<PopupConfirmLoseEmpireGift> popupConfirmLoseEmpireGift;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;
@@ -56,6 +61,10 @@ class GameUI : public SingletonBase<GameUI> {
   virtual void ShowMissionDone(const MissionItem& mission);
   // Opens the potion exchange (a consumable pressed with too few potions).
   virtual void ShowPopupExchangePotion();
+  // The pause menu slides in (the settings button has paused the game first).
+  void ShowPopupPause();
+  // The win-streak warning opens with `action` for its sure button.
+  void ShowConfirmLoseEmpire(std::function<void()> action);
   // Opens the mini shop for a currency the player is short of.
   virtual void ShowMiniShop(TypeCurrency currency);
 

@@ -30,10 +30,9 @@ void TopButtonAction::InitView() {
     if (self) self->SpeedToggle();
   });
   bind(settingButton, [self] {
-    // The pause menu opens here once it exists; until then the button pauses.
     if (!self) return;
     if (GameManager* manager = GameManager::Instance(self->world())) manager->SetPause(false);
-    if (engine::Label* icon = self->pauseImage.get()) icon->SetText(kPlayCaption);
+    if (GameUI* ui = GameUI::Instance(self->world())) ui->ShowPopupPause();
   });
   // Restart goes at once, with no win-streak warning.
   bind(resetButton, [self] {

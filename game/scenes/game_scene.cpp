@@ -29,6 +29,7 @@
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/pause_layout.h"
 #include "game/scenes/potion_exchange_layout.h"
 #include "game/scenes/reward_screen_layout.h"
 #include "game/scenes/tower_layout.h"
@@ -234,6 +235,7 @@ void BuildGameScene(engine::World& world) {
   manager.gameUI->rewardScreen = &BuildRewardScreen(world);
   manager.gameUI->popupRevive = &BuildRevivePopup(world);
   manager.gameUI->popupExchangePotion = &BuildPotionExchangePopup(world);
+  BuildPausePopups(world, *manager.gameUI);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;

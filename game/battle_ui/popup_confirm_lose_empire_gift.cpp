@@ -1,0 +1,108 @@
+#include "game/battle_ui/popup_confirm_lose_empire_gift.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/world.h"
+#include "game/data/app_data.h"
+
+namespace game {
+
+namespace {
+// Used when the popup hangs under no interface rect (the reference height).
+constexpr float kFallbackScreenHeight = 1080.0f;
+}  // namespace
+
+void PopupConfirmLoseEmpireGift::InitView() {
+  if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
+  engine::Ref<PopupConfirmLoseEmpireGift> self(this);
+  if (engine::Button* close = closeButton.get()) {
+    close->onClick().RemoveAllListeners();
+    close->onClick().AddListener([self] {
+      if (PopupConfirmLoseEmpireGift* view = self.get()) view->Hide();
+    });
+  }
+  if (engine::Button* sure = sureButton.get()) {
+    sure->onClick().RemoveAllListeners();
+    sure->onClick().AddListener([self] {
+      if (PopupConfirmLoseEmpireGift* view = self.get()) view->OnSureClick();
+    });
+  }
+}
+
+void PopupConfirmLoseEmpireGift::SetActionSure(std::function<void()> action) {
+  sureAction_ = std::move(action);
+  Show();
+}
+
+void PopupConfirmLoseEmpireGift::Show() {
+  gameObject().SetActive(true);
+  shown_ = true;
+  if (engine::RectTransform* panel = popup.get()) {
+    panel->SetAnchoredPosition({mainPosition_.x, -ScreenHeight()});
+  }
+  Slide(mainPosition_, false);
+  const AppData* data = AppData::Instance(world());
+  const int gifts =
+      std::min(data != nullptr ? data->countWin() : 0, static_cast<int>(imagesAbilities.size()));
+  // Shown by count and never hidden again: the streak only grows while the scene lives.
+  for (int i = 0; i < gifts; ++i) {
+    if (engine::GameObject* image = imagesAbilities[static_cast<std::size_t>(i)].get()) {
+      image->SetActive(true);
+    }
+  }
+}
+
+void PopupConfirmLoseEmpireGift::Hide() {
+  // A popup on its way out takes no presses, so a second tap cannot close or confirm twice.
+  if (!shown_) return;
+  shown_ = false;
+  Slide({mainPosition_.x, -ScreenHeight()}, true);
+}
+
+void PopupConfirmLoseEmpireGift::OnSureClick() {
+  if (!shown_) return;
+  // The action leaves the warning with nothing to ask: it goes, and the action runs once even
+  // if it is pressed again during the slide.
+  std::function<void()> action = std::exchange(sureAction_, nullptr);
+  Hide();
+  if (action) action();
+}
+
+void PopupConfirmLoseEmpireGift::Slide(engine::Vec2 to, bool deactivateAtEnd) {
+  engine::RectTransform* panel = popup.get();
+  if (panel == nullptr) {
+    if (deactivateAtEnd) gameObject().SetActive(false);
+    return;
+  }
+  // A show during the slide-out takes over: the old slide must not deactivate the popup.
+  world().tweens().Kill(*panel);
+  engine::Ref<engine::RectTransform> handle(panel);
+  engine::Tween tween =
+      world()
+          .tweens()
+          .To<engine::Vec2>(
+              handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+              [handle](engine::Vec2 v) {
+                if (handle) handle->SetAnchoredPosition(v);
+              },
+              to, kSlideSeconds)
+          .SetUnscaled();
+  if (!deactivateAtEnd) return;
+  engine::Ref<PopupConfirmLoseEmpireGift> self(this);
+  tween.OnComplete([self] {
+    if (PopupConfirmLoseEmpireGift* view = self.get(); view != nullptr && !view->shown_) {
+      view->gameObject().SetActive(false);
+    }
+  });
+}
+
+float PopupConfirmLoseEmpireGift::ScreenHeight() const {
+  for (const engine::Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
+    if (t->parent() != nullptr) continue;
+    if (auto* rect = t->gameObject().GetComponent<engine::RectTransform>()) return rect->size().y;
+  }
+  return kFallbackScreenHeight;
+}
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "game/scenes/pause_layout.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+#include "engine/locale/localized_label.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/popup_confirm_lose_empire_gift.h"
+#include "game/battle_ui/popup_pause.h"
+
+namespace game {
+
+namespace {
+
+using engine::RectTransform;
+
+// The battle popups' palette (see the reward screen), used as plain fills where no sprite
+// can be drawn (headless runs).
+constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
+constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
+constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kTitle{1.0f, 0.84f, 0.2f, 1.0f};
+constexpr engine::Color kWarning{0.95f, 0.5f, 0.45f, 1.0f};
+constexpr engine::Color kGem{0.45f, 0.85f, 0.95f, 1.0f};
+// The gift colours in gift order: money boost, shrinker, turret boost.
+constexpr engine::Color kGiftColors[] = {
+    {0.95f, 0.76f, 0.19f, 1.0f}, {0.6f, 0.45f, 0.9f, 1.0f}, {0.9f, 0.4f, 0.3f, 1.0f}};
+// Border of the sliced panel and button sprites, in their SVG pixels.
+constexpr engine::UiImage::Border kPanelBorder{30, 30, 30, 30};
+constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
+constexpr engine::Vec2 kButtonSize{320, 110};
+
+RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
+                     engine::Vec2 offset, engine::Vec2 size) {
+  RectTransform& rect = RectTransform::Create(world, name, &parent);
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+// An image of `sprite`, white-tinted; a plain `fallback` fill when nothing draws sprites.
+engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
+                     engine::Color fallback, bool blocks,
+                     const engine::UiImage::Border* sliced = nullptr) {
+  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
+  image.SetRaycastTarget(blocks);
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  if (render == nullptr) {
+    image.SetColor(fallback);
+    return image;
+  }
+  image.SetSprite(render->sprites().Load(sprite));
+  if (sliced != nullptr) {
+    image.SetType(engine::UiImage::Type::Sliced);
+    image.SetBorder(*sliced);
+  } else {
+    image.SetPreserveAspect(true);
+  }
+  return image;
+}
+
+engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
+                    const std::string& text, int size, engine::Vec2 offset, engine::Vec2 box,
+                    engine::Color color = engine::Color::White()) {
+  RectTransform& rect = Place(world, name, parent, offset, box);
+  auto& label = rect.gameObject().AddComponent<engine::Label>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+// A label showing `key` of the "Localization" table; `text` stands until the table is read.
+engine::LocalizedLabel& Localized(engine::World& world, RectTransform& parent,
+                                  const std::string& name, const std::string& key,
+                                  const std::string& text, int size, engine::Vec2 offset,
+                                  engine::Vec2 box, engine::Color color = engine::Color::White()) {
+  engine::Label& label = Text(world, parent, name, text, size, offset, box, color);
+  auto& localized = label.gameObject().AddComponent<engine::LocalizedLabel>();
+  localized.SetKey(key);
+  return localized;
+}
+
+engine::Button& Action(engine::World& world, RectTransform& parent, const std::string& name,
+                       const std::string& key, const std::string& caption, engine::Vec2 offset) {
+  RectTransform& rect = Place(world, name, parent, offset, kButtonSize);
+  engine::UiImage& image = Art(world, rect, "ui/popup_button", kButton, true, &kButtonBorder);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  Localized(world, rect, "Caption", key, caption, 44, {0, 4}, kButtonSize, kInk);
+  return button;
+}
+
+// A full-screen dimmed holder that blocks the interface below, on a canvas of its own.
+RectTransform& Screen(engine::World& world, const std::string& canvasName,
+                      const std::string& name) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, canvasName);
+  RectTransform& screen = RectTransform::Create(world, name, &canvas.rectTransform());
+  screen.StretchToParent();
+  auto& dim = screen.gameObject().AddComponent<engine::UiImage>();
+  dim.SetColor(kDim);
+  dim.SetRaycastTarget(true);
+  return screen;
+}
+
+PopupPause& BuildPauseMenu(engine::World& world) {
+  RectTransform& screen = Screen(world, "PauseCanvas", "PopupPause");
+  auto& pause = screen.gameObject().AddComponent<PopupPause>();
+  RectTransform& panel = Place(world, "Panel", screen, {0, 0}, {900, 820});
+  Art(world, panel, "ui/popup_panel", kPanel, true, &kPanelBorder);
+  pause.popup = &panel;
+  Localized(world, panel, "Title", "TITLE_PAUSE", "Paused", 80, {0, 330}, {600, 110}, kTitle);
+
+  RectTransform& balance = Place(world, "Gems", panel, {300, 330}, {200, 80});
+  Art(world, Place(world, "Icon", balance, {-60, 0}, {60, 60}), "icons/gem", kGem, false);
+  pause.gemValue = &Text(world, balance, "Text", "0", 44, {30, 0}, {120, 80});
+
+  pause.playButton = &Action(world, panel, "Resume", "BUTTON_RESUME", "Resume", {0, 190});
+  pause.resetButton = &Action(world, panel, "Restart", "BUTTON_RESTART", "Restart", {-190, 60});
+  pause.exitButton = &Action(world, panel, "Exit", "BUTTON_EXIT", "Exit", {190, 60});
+
+  RectTransform& load = Place(world, "LoadWave", panel, {0, -200}, {820, 300});
+  pause.parentLoadWave = &load.gameObject();
+  pause.loadWaveLocalize = &Localized(world, load, "Title", PopupPause::kLoadWaveKey, "Load wave",
+                                      52, {0, 90}, {800, 90}, kTitle);
+  pause.loadGemButton = &Action(world, load, "LoadGem", "BUTTON_LOAD_WAVE", "Load", {-190, -40});
+  RectTransform& price = Place(world, "Price", load, {-190, -130}, {240, 70});
+  pause.currencyLoadImage =
+      &Art(world, Place(world, "Icon", price, {-50, 0}, {56, 56}), "icons/gem", kGem, false);
+  pause.loadGemPriceText = &Text(world, price, "Text", "1", 44, {30, 0}, {120, 70});
+  pause.loadAdButton = &Action(world, load, "LoadAd", "BUTTON_WATCH_AD", "Watch ad", {190, -40});
+  load.gameObject().SetActive(false);
+
+  screen.gameObject().SetActive(false);
+  return pause;
+}
+
+PopupConfirmLoseEmpireGift& BuildWarning(engine::World& world) {
+  RectTransform& screen = Screen(world, "ConfirmLoseEmpireCanvas", "PopupConfirmLoseEmpireGift");
+  auto& warning = screen.gameObject().AddComponent<PopupConfirmLoseEmpireGift>();
+  RectTransform& panel = Place(world, "Popup", screen, {0, 0}, {900, 640});
+  Art(world, panel, "ui/popup_panel", kPanel, true, &kPanelBorder);
+  warning.popup = &panel;
+  Art(world, Place(world, "Icon", panel, {0, 250}, {110, 110}), "ui/streak_warning", kWarning,
+      false);
+  Localized(world, panel, "Title", "TITLE_LOSE_EMPIRE_GIFT", "Lose your win streak?", 60, {0, 140},
+            {860, 90}, kTitle);
+  Localized(world, panel, "Description", "DESCRIPTION_LOSE_EMPIRE_GIFT",
+            "These win-streak gifts will be lost.", 40, {0, 60}, {860, 80}, kWarning);
+  for (int i = 0; i < 3; ++i) {
+    RectTransform& gift = Place(world, "Gift" + std::to_string(i), panel,
+                                {static_cast<float>(i - 1) * 160.0f, -60}, {120, 120});
+    Art(world, gift, "ui/gift_box", kGiftColors[i], false).SetColor(kGiftColors[i]);
+    gift.gameObject().SetActive(false);
+    warning.imagesAbilities.emplace_back(&gift.gameObject());
+  }
+  warning.sureButton = &Action(world, panel, "Sure", "BUTTON_SURE", "I'm sure", {190, -230});
+  warning.closeButton = &Action(world, panel, "Close", "BUTTON_CANCEL", "Cancel", {-190, -230});
+  screen.gameObject().SetActive(false);
+  return warning;
+}
+
+}  // namespace
+
+void BuildPausePopups(engine::World& world, GameUI& ui) {
+  // Created in this order so the warning draws, and takes presses, above the menu.
+  ui.popupPause = &BuildPauseMenu(world);
+  ui.popupConfirmLoseEmpireGift = &BuildWarning(world);
+}
+
+}  // namespace game
