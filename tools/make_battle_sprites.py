@@ -222,6 +222,41 @@ def shop_icons():
             'stroke-linecap="round" opacity="0.7"/>')
 
 
+# --- battle popups ----------------------------------------------------------------------------
+def popups():
+    # The popups' panels and button, in the reward screen's panel brown and button gold; the
+    # button is sliced by the layout (32 SVG pixels of border).
+    # The panels are drawn at the size the layout gives them and not sliced: the software
+    # renderer of headless runs draws a sliced middle stretched many times from the wrong place.
+    for name, w, h in (("ui/pause_panel", 900, 820), ("ui/warning_panel", 900, 640)):
+        svg(name, w, h,
+            f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="26" fill="#45332a" '
+            f'{line(w=6)}/>'
+            f'<rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="18" fill="none" '
+            'stroke="#e8c259" stroke-width="4" opacity="0.8"/>')
+    svg("ui/popup_button", 120, 120,
+        f'<rect x="3" y="9" width="114" height="108" rx="28" fill="#b88a2c" {line(w=6)}/>'
+        f'<rect x="3" y="3" width="114" height="100" rx="28" fill="#e8c259" {line(w=6)}/>'
+        '<rect x="18" y="14" width="84" height="18" rx="9" fill="#ffffff" opacity="0.35"/>')
+    # The win-streak warning's sign and its gifts (one white box, tinted per gift).
+    svg("ui/streak_warning", 120, 120,
+        f'<path d="M60 8 L114 106 L6 106 Z" fill="#f2735e" {line(w=6)}/>'
+        '<path d="M60 40 L60 72" stroke="#ffffff" stroke-width="12" stroke-linecap="round"/>'
+        '<circle cx="60" cy="90" r="7" fill="#ffffff"/>')
+    svg("ui/gift_box", 120, 120,
+        f'<rect x="14" y="44" width="92" height="68" rx="8" fill="#ffffff" {line(w=6)}/>'
+        f'<rect x="8" y="30" width="104" height="22" rx="6" fill="#e6e6e6" {line(w=6)}/>'
+        f'<rect x="52" y="30" width="16" height="82" fill="{INK}" opacity="0.45"/>'
+        '<path d="M60 30 C44 8 24 14 34 28 M60 30 C76 8 96 14 86 28" fill="none" '
+        f'{line(w=6)}/>')
+    # Gold beside the gem, for prices in either currency.
+    svg("icons/gold", 60, 60,
+        f'<circle cx="30" cy="30" r="26" fill="#f2c230" {line()}/>'
+        '<circle cx="30" cy="30" r="17" fill="none" stroke="#c9961c" stroke-width="4"/>'
+        '<path d="M24 21 H36 M30 21 V39 M24 39 H36" stroke="#c9961c" stroke-width="4" '
+        'stroke-linecap="round"/>')
+
+
 def main():
     background()
     road("road1", "#d9c08c", "#b89a62")
@@ -236,6 +271,7 @@ def main():
     enemies()
     interface()
     shop_icons()
+    popups()
 
 
 if __name__ == "__main__":

@@ -33,8 +33,8 @@ constexpr engine::Color kGem{0.45f, 0.85f, 0.95f, 1.0f};
 // The gift colours in gift order: money boost, shrinker, turret boost.
 constexpr engine::Color kGiftColors[] = {
     {0.95f, 0.76f, 0.19f, 1.0f}, {0.6f, 0.45f, 0.9f, 1.0f}, {0.9f, 0.4f, 0.3f, 1.0f}};
-// Border of the sliced panel and button sprites, in their SVG pixels.
-constexpr engine::UiImage::Border kPanelBorder{30, 30, 30, 30};
+// Border of the sliced button sprite, in its SVG pixels. The panels' sprites are drawn at the
+// panels' sizes (tools/make_battle_sprites.py).
 constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 constexpr engine::Vec2 kButtonSize{320, 110};
 
@@ -118,7 +118,7 @@ PopupPause& BuildPauseMenu(engine::World& world) {
   RectTransform& screen = Screen(world, "PauseCanvas", "PopupPause");
   auto& pause = screen.gameObject().AddComponent<PopupPause>();
   RectTransform& panel = Place(world, "Panel", screen, {0, 0}, {900, 820});
-  Art(world, panel, "ui/popup_panel", kPanel, true, &kPanelBorder);
+  Art(world, panel, "ui/pause_panel", kPanel, true);
   pause.popup = &panel;
   Localized(world, panel, "Title", "TITLE_PAUSE", "Paused", 80, {0, 330}, {600, 110}, kTitle);
 
@@ -150,7 +150,7 @@ PopupConfirmLoseEmpireGift& BuildWarning(engine::World& world) {
   RectTransform& screen = Screen(world, "ConfirmLoseEmpireCanvas", "PopupConfirmLoseEmpireGift");
   auto& warning = screen.gameObject().AddComponent<PopupConfirmLoseEmpireGift>();
   RectTransform& panel = Place(world, "Popup", screen, {0, 0}, {900, 640});
-  Art(world, panel, "ui/popup_panel", kPanel, true, &kPanelBorder);
+  Art(world, panel, "ui/warning_panel", kPanel, true);
   warning.popup = &panel;
   Art(world, Place(world, "Icon", panel, {0, 250}, {110, 110}), "ui/streak_warning", kWarning,
       false);

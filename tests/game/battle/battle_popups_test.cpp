@@ -13,8 +13,10 @@
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/text/text_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
@@ -77,11 +79,13 @@ struct PopupBattle {
   platform::FakeRewardedAds ads;
   engine::testing::TestWorld world;
   engine::Input* input = nullptr;
+  engine::RenderSystem* render = nullptr;
   AppData* data = nullptr;
   std::vector<std::string> log;
   engine::Log::Sink previousSink;
 
-  explicit PopupBattle(const std::function<void(UserData&)>& editPlayer = {}) {
+  // `draw` adds the headless renderer (when this machine can make one), so the art is loaded.
+  explicit PopupBattle(const std::function<void(UserData&)>& editPlayer = {}, bool draw = false) {
     config.levels.tuorialLevel = PopupLevel("0");
     config.levels.Levels = {PopupLevel("1"), PopupLevel("2")};
     config.enemies.enemies = {MakeEnemyData(EnemyType::Orc, 0.5f, 10, 2, 7)};
@@ -95,8 +99,14 @@ struct PopupBattle {
         [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
-    world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1920.0f, 1080.0f});
     std::string error;
+    if (draw) {
+      if (auto headless = engine::RenderSystem::CreateHeadless(1920, 1080)) {
+        render = &world.AddSystem(std::move(headless));
+        if (auto text = engine::TextRenderer::Create(error)) world.AddSystem(std::move(text));
+      }
+    }
+    world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1920.0f, 1080.0f});
     auto table = engine::Localization::Load(
         std::string(GATEHOLD_SOURCE_DIR "/") + std::string(engine::Localization::kTablePath),
         error);
@@ -433,6 +443,18 @@ TEST(PopupPause, ReloadForAnAdReloadsOnlyOnTheRewardAndOnceAtATime) {
   gone.world.StepFrames(2);
   EXPECT_EQ(gone.world.activeSceneName(), kMainUIScene);
   EXPECT_TRUE(gone.data->saveSystem().loadGameData()) << "the checkpoint is kept";
+}
+
+TEST(PopupPause, PictureOfTheMenuAndTheWarning) {
+  PopupBattle b([](UserData& player) { player.countWin = 2; }, true);
+  if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
+  b.data->saveSystem().SetSaveGameData(Checkpoint("1", 4));
+  b.OpenMenu();
+  std::string error;
+  EXPECT_TRUE(b.render->SaveScreenshot(b.world, "pause_menu_headless.png", &error)) << error;
+  b.PressMenu("Restart");
+  b.world.AdvanceRealTime(0.4);
+  EXPECT_TRUE(b.render->SaveScreenshot(b.world, "streak_warning_headless.png", &error)) << error;
 }
 
 }  // namespace
