@@ -1,8 +1,11 @@
 #include "game/scenes/potion_exchange_layout.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/world.h"
+#include "engine/locale/localized_label.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -20,13 +23,17 @@ namespace {
 
 using engine::RectTransform;
 
-// The battle popups' palette.
+// The battle popups' palette, used as plain fills where no sprite can be drawn (headless runs).
 constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
 constexpr engine::Color kCard{0.36f, 0.27f, 0.2f, 1.0f};
 constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
 constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kTitle{1.0f, 0.84f, 0.2f, 1.0f};
+
+// Border of the sliced panel and button sprites, in their SVG pixels.
+constexpr engine::UiImage::Border kPanelBorder{30, 30, 30, 30};
+constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 
 // One card per offer; the configuration ships three.
 constexpr int kOfferSlots = 3;
@@ -46,6 +53,22 @@ engine::UiImage& Fill(RectTransform& rect, engine::Color color, bool blocks = fa
   auto& image = rect.gameObject().AddComponent<engine::UiImage>();
   image.SetColor(color);
   image.SetRaycastTarget(blocks);
+  return image;
+}
+
+// The battle popups' sliced art of `sprite`; a plain `fallback` fill when nothing draws sprites.
+engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
+                     engine::Color fallback, const engine::UiImage::Border& border) {
+  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
+  image.SetRaycastTarget(true);
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  if (render == nullptr) {
+    image.SetColor(fallback);
+    return image;
+  }
+  image.SetSprite(render->sprites().Load(sprite));
+  image.SetType(engine::UiImage::Type::Sliced);
+  image.SetBorder(border);
   return image;
 }
 
@@ -75,12 +98,12 @@ PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
   RectTransform& card =
       Place(world, "Item" + std::to_string(slot), parent,
             {static_cast<float>(slot - (kOfferSlots - 1) / 2) * kCardSpacing, -40}, {290, 380});
-  Fill(card, kCard, true);
+  Art(world, card, "ui/popup_panel", kCard, kPanelBorder);
   auto& item = card.gameObject().AddComponent<PotionItemView>();
   item.icon = &Icon(world, card, "Icon", "", {0, 80}, {150, 160});
   item.countPotion = &Text(world, card, "Count", "X 0", 48, {0, -30}, {260, 70});
   RectTransform& buy = Place(world, "Exchange", card, {0, -130}, {240, 90});
-  Fill(buy, kButton, true);
+  Art(world, buy, "ui/popup_button", kButton, kButtonBorder);
   item.exchangeButton = &buy.gameObject().AddComponent<engine::Button>();
   item.currencyIcon = &Icon(world, buy, "Currency", "", {-60, 0}, {56, 56});
   item.priceGem = &Text(world, buy, "Price", "0", 44, {30, 0}, {130, 80}, kInk);
@@ -99,9 +122,13 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   view.canvasGroup = &viewRect.gameObject().AddComponent<engine::CanvasGroup>();
 
   RectTransform& panel = Place(world, "Popup", viewRect, {0, 0}, {1100, 620});
-  Fill(panel, kPanel, true);
+  Art(world, panel, "ui/popup_panel", kPanel, kPanelBorder);
   view.popup = &panel;
-  Text(world, panel, "Title", "Potions", 72, {0, 240}, {700, 100}, kTitle);
+  // "Potions" stands until the string table is read.
+  Text(world, panel, "Title", "Potions", 72, {0, 240}, {700, 100}, kTitle)
+      .gameObject()
+      .AddComponent<engine::LocalizedLabel>()
+      .SetKey("TITLE_EXCHANGE_POTION");
 
   // The balances: gems on the left, potions on the right of the title row.
   const AppData* data = AppData::Instance(world);
@@ -116,7 +143,7 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   }
 
   RectTransform& close = Place(world, "Close", panel, {520, 280}, {90, 90});
-  Fill(close, kButton, true);
+  Art(world, close, "ui/popup_button", kButton, kButtonBorder);
   view.closeButton = &close.gameObject().AddComponent<engine::Button>();
   Text(world, close, "Caption", "X", 52, {0, 0}, {90, 90}, kInk);
 

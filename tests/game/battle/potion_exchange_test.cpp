@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/locale/localization.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
@@ -68,6 +69,12 @@ struct ExchangeBattle {
       }
     }
     world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize(kScreen);
+    std::string error;
+    auto table = engine::Localization::Load(
+        std::string(GATEHOLD_SOURCE_DIR "/") + std::string(engine::Localization::kTablePath),
+        error);
+    EXPECT_NE(table, nullptr) << error;
+    if (table) strings = &world.AddSystem(std::move(table));
     data = &testing::LoadBattle(world, config, storage, clock, "1", false, nullptr,
                                 [this](engine::World& w) {
                                   spy = &w.CreateObject("ShopSpy").AddComponent<ShopSpy>();
@@ -107,6 +114,7 @@ struct ExchangeBattle {
   engine::testing::TestWorld world;
   engine::Input* input = nullptr;
   engine::RenderSystem* render = nullptr;
+  engine::Localization* strings = nullptr;
   AppData* data = nullptr;
   ShopSpy* spy = nullptr;
   GameManager* manager = nullptr;
@@ -254,6 +262,18 @@ TEST(PopupExchangePotionGameUI, SlotsBeyondTheOffersStayHidden) {
   EXPECT_TRUE(b.Item(1).gameObject().activeSelf());
   EXPECT_FALSE(b.Item(2).gameObject().activeSelf());
   EXPECT_FALSE(b.Item(2).hasData());
+}
+
+TEST(PopupExchangePotionGameUI, TheTitleFollowsTheLanguage) {
+  ExchangeBattle b(50);
+  ASSERT_NE(b.strings, nullptr);
+  b.Open();
+  engine::GameObject* title =
+      b.world.FindPath("PotionExchangeCanvas/PopupExchangePotion/Popup/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<engine::Label>()->text(), "Potions");
+  b.strings->SelectLocale("de");
+  EXPECT_EQ(title->GetComponent<engine::Label>()->text(), "Tränke");
 }
 
 // A picture for people: the exchange open over a paused battle, the dearest offer short.
