@@ -201,6 +201,15 @@ def shop_icons():
         '<path d="M4 22 H56 M16 8 L22 22 L30 54 M44 8 L38 22 L30 54" fill="none" '
         'stroke="#3ba9c9" stroke-width="3" stroke-linejoin="round"/>'
         '<path d="M18 12 L24 20" stroke="#e6fbff" stroke-width="4" stroke-linecap="round"/>')
+    # The exchange popup's panel and offer cards, drawn at their layout sizes like the other
+    # popups' panels (not sliced).
+    for name, w, h, fill in (("ui/potion_panel", 1100, 620, "#45332a"),
+                             ("ui/potion_card", 290, 380, "#5a4334")):
+        svg(name, w, h,
+            f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="26" fill="{fill}" '
+            f'{line(w=6)}/>'
+            f'<rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="18" fill="none" '
+            'stroke="#e8c259" stroke-width="4" opacity="0.8"/>')
     # Potions by offer size: a vial, a bottle, a big flask, each with its liquid and the
     # liquid's lighter surface (the SVG loader draws no clip paths, so the liquid has its own).
     flasks = [

@@ -31,8 +31,8 @@ constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
 constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kTitle{1.0f, 0.84f, 0.2f, 1.0f};
 
-// Border of the sliced panel and button sprites, in their SVG pixels.
-constexpr engine::UiImage::Border kPanelBorder{30, 30, 30, 30};
+// Border of the sliced button sprite, in its SVG pixels. The panel and card sprites are drawn
+// at their layout sizes (tools/make_battle_sprites.py).
 constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 
 // One card per offer; the configuration ships three.
@@ -56,9 +56,10 @@ engine::UiImage& Fill(RectTransform& rect, engine::Color color, bool blocks = fa
   return image;
 }
 
-// The battle popups' sliced art of `sprite`; a plain `fallback` fill when nothing draws sprites.
+// The battle popups' art `sprite`, sliced when given a border; a plain `fallback` fill when
+// nothing draws sprites.
 engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
-                     engine::Color fallback, const engine::UiImage::Border& border) {
+                     engine::Color fallback, const engine::UiImage::Border* sliced = nullptr) {
   auto& image = rect.gameObject().AddComponent<engine::UiImage>();
   image.SetRaycastTarget(true);
   auto* render = world.GetSystem<engine::RenderSystem>();
@@ -67,8 +68,10 @@ engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view
     return image;
   }
   image.SetSprite(render->sprites().Load(sprite));
-  image.SetType(engine::UiImage::Type::Sliced);
-  image.SetBorder(border);
+  if (sliced != nullptr) {
+    image.SetType(engine::UiImage::Type::Sliced);
+    image.SetBorder(*sliced);
+  }
   return image;
 }
 
@@ -98,12 +101,12 @@ PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
   RectTransform& card =
       Place(world, "Item" + std::to_string(slot), parent,
             {static_cast<float>(slot - (kOfferSlots - 1) / 2) * kCardSpacing, -40}, {290, 380});
-  Art(world, card, "ui/popup_panel", kCard, kPanelBorder);
+  Art(world, card, "ui/potion_card", kCard);
   auto& item = card.gameObject().AddComponent<PotionItemView>();
   item.icon = &Icon(world, card, "Icon", "", {0, 80}, {150, 160});
   item.countPotion = &Text(world, card, "Count", "X 0", 48, {0, -30}, {260, 70});
   RectTransform& buy = Place(world, "Exchange", card, {0, -130}, {240, 90});
-  Art(world, buy, "ui/popup_button", kButton, kButtonBorder);
+  Art(world, buy, "ui/popup_button", kButton, &kButtonBorder);
   item.exchangeButton = &buy.gameObject().AddComponent<engine::Button>();
   item.currencyIcon = &Icon(world, buy, "Currency", "", {-60, 0}, {56, 56});
   item.priceGem = &Text(world, buy, "Price", "0", 44, {30, 0}, {130, 80}, kInk);
@@ -122,7 +125,7 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   view.canvasGroup = &viewRect.gameObject().AddComponent<engine::CanvasGroup>();
 
   RectTransform& panel = Place(world, "Popup", viewRect, {0, 0}, {1100, 620});
-  Art(world, panel, "ui/popup_panel", kPanel, kPanelBorder);
+  Art(world, panel, "ui/potion_panel", kPanel);
   view.popup = &panel;
   // "Potions" stands until the string table is read.
   Text(world, panel, "Title", "Potions", 72, {0, 240}, {700, 100}, kTitle)
@@ -143,7 +146,7 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   }
 
   RectTransform& close = Place(world, "Close", panel, {520, 280}, {90, 90});
-  Art(world, close, "ui/popup_button", kButton, kButtonBorder);
+  Art(world, close, "ui/popup_button", kButton, &kButtonBorder);
   view.closeButton = &close.gameObject().AddComponent<engine::Button>();
   Text(world, close, "Caption", "X", 52, {0, 0}, {90, 90}, kInk);
 
