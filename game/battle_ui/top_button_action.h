@@ -7,8 +7,9 @@
 
 namespace game {
 
-// The top buttons: pause toggle, speed toggle, restart, settings (which pauses) and save (writes
-// the wave checkpoint; hidden in dungeons, never pressable in the tutorial level).
+// The top buttons: pause toggle, speed toggle, restart, settings (which pauses and opens the
+// pause menu) and save (writes the wave checkpoint; hidden in dungeons, never pressable in the
+// tutorial level).
 class TopButtonAction : public engine::Component {
  public:
   static constexpr const char* kPauseCaption = "II";
