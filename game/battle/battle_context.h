@@ -68,8 +68,6 @@ class BattleContext : public SingletonBase<BattleContext> {
   // The ring's confirmed sale: the selected tower goes, its zone reopens and the refund is
   // paid without the money boost.
   virtual void SellTower(int /*coin*/) {}
-  // A ring slot was tapped short of coins: the coin label pulses.
-  virtual void SetAnimationNotEnoughMoney() {}
 };
 
 }  // namespace game

@@ -9,8 +9,6 @@ namespace game {
 inline constexpr int kRoadLayer = 8;
 inline constexpr engine::LayerMask kRoadLayerMask = engine::LayerBit(kRoadLayer);
 inline constexpr int kTowerZoneLayer = 9;
-// Next-wave markers take taps through their colliders.
-inline constexpr int kMarkerLayer = 10;
 // Enemies' hit areas, for the projectiles' overlap tests and casts.
 inline constexpr int kEnemyLayer = 11;
 inline constexpr engine::LayerMask kEnemyLayerMask = engine::LayerBit(kEnemyLayer);

@@ -10,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/tower_manager.h"
+#include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
 
 namespace game {
@@ -51,8 +52,7 @@ int CircleButton::Coins() const {
 }
 
 void CircleButton::ShortOfCoins() {
-  if (BattleContext* battle = BattleContext::Instance(world()))
-    battle->SetAnimationNotEnoughMoney();
+  if (GameUI* ui = GameUI::Instance(world())) ui->SetAnimationNotEnoughMoney();
   Hide();
 }
 

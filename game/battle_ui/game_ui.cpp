@@ -163,7 +163,11 @@ void GameUI::NextWaveOnClick() {
 }
 
 void GameUI::SetAnimationBoostMoney() {
-  engine::Log::Info("battle ui: coin pulse");
+  if (SourceBarUI* bar = sourceBarUI.get()) bar->SetAnimationBoostMoney();
+}
+
+void GameUI::SetAnimationNotEnoughMoney() {
+  if (SourceBarUI* bar = sourceBarUI.get()) bar->SetAnimationNotEnoughMoney();
 }
 
 void GameUI::SetActivePause(bool interactable) {

@@ -55,6 +55,8 @@ class GameUI : public SingletonBase<GameUI> {
   virtual void ShowWaveSavedPopup();
   // The coin label's short bold pulse when the money boost pays.
   virtual void SetAnimationBoostMoney();
+  // The coin label's red pulse when the tower ring finds a price out of reach.
+  virtual void SetAnimationNotEnoughMoney();
   int bannersShown() const { return bannersShown_; }
 
   // Shows the mission toast for a kill, tower-use or level mission just completed.

@@ -77,4 +77,32 @@ void SourceBarUI::ActiveBoostCoin(bool active) {
   if (engine::GameObject* marker = boostCoin.get()) marker->SetActive(active);
 }
 
+void SourceBarUI::SetAnimationBoostMoney() {
+  StartRoutine(AnimationBoostMoney());
+}
+
+void SourceBarUI::SetAnimationNotEnoughMoney() {
+  StartRoutine(AnimationNotEnoughMoney());
+}
+
+engine::Routine SourceBarUI::AnimationBoostMoney() {
+  if (engine::Label* text = cointText.get()) text->SetBold(true);
+  co_await engine::WaitRealSeconds(kPulseSeconds);
+  if (engine::Label* text = cointText.get()) text->SetBold(false);
+}
+
+engine::Routine SourceBarUI::AnimationNotEnoughMoney() {
+  if (engine::Label* text = cointText.get()) {
+    text->SetBold(true);
+    text->SetColor(kShortColor);
+    text->transform().SetLocalScale({kShortScale, kShortScale, 1.0f});
+  }
+  co_await engine::WaitRealSeconds(kPulseSeconds);
+  if (engine::Label* text = cointText.get()) {
+    text->SetColor(engine::Color::White());
+    text->SetBold(false);
+    text->transform().SetLocalScale(engine::Vec3::One());
+  }
+}
+
 }  // namespace game

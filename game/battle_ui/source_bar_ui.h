@@ -4,8 +4,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/event/event.h"
+#include "engine/routine/routine.h"
 #include "engine/ui/label.h"
 
 namespace game {
@@ -32,6 +34,14 @@ class SourceBarUI : public engine::Component {
   void UpdateSkull();
   void NextWave();
   void ActiveBoostCoin(bool active);
+  // The coin label's pulses, on real time so they play while paused: bold for a moment when
+  // the money boost pays; bold, red and a little larger when a price is out of reach.
+  void SetAnimationBoostMoney();
+  void SetAnimationNotEnoughMoney();
+
+  static constexpr float kPulseSeconds = 0.3f;
+  static constexpr float kShortScale = 1.1f;
+  static constexpr engine::Color kShortColor{1.0f, 0.0f, 0.0f, 1.0f};
 
   int coin() const { return coin_; }
   int health() const { return health_; }
@@ -41,6 +51,8 @@ class SourceBarUI : public engine::Component {
  private:
   static void Write(const engine::Ref<engine::Label>& label, int value);
   void WriteWave();
+  engine::Routine AnimationBoostMoney();
+  engine::Routine AnimationNotEnoughMoney();
 
   int coin_ = 0;
   int health_ = 0;

@@ -11,6 +11,10 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/battle/base_enemy.h"
 #include "game/battle/battle_layers.h"
 #include "game/battle/health_bar.h"
@@ -22,6 +26,7 @@
 #include "game/battle/wich_enemey.h"
 #include "game/battle/wich_particle.h"
 #include "game/battle_ui/add_coin_view.h"
+#include "game/battle_ui/marker_spot.h"
 #include "game/battle_ui/next_wave_view.h"
 #include "game/data/config/enum_names.h"
 #include "game/prefabs/sprite_loading.h"
@@ -139,6 +144,56 @@ void BuildEnemy(engine::GameObject& root, EnemyType type) {
   }
 }
 
+// Reference pixels of a marker's round button.
+constexpr engine::Vec2 kMarkerSize{110.0f, 110.0f};
+
+// A next-wave marker: an element of the overlay canvas (reference pixels), a round button with
+// its countdown ring, the seconds left and an arrow that turns towards the road.
+void BuildNextWaveMarker(engine::GameObject& root) {
+  engine::World& world = root.world();
+  auto& marker = root.AddComponent<NextWaveView>();
+  engine::RectTransform& rect = engine::RectTransform::Of(root);
+  rect.SetSizeDelta(kMarkerSize);
+  auto child = [&](const char* name, engine::Vec2 offset, engine::Vec2 size) -> auto& {
+    engine::RectTransform& part = engine::RectTransform::Create(world, name, &rect);
+    part.SetSizeDelta(size);
+    part.SetAnchoredPosition(offset);
+    return part;
+  };
+  auto image = [&](engine::RectTransform & part, std::string_view sprite) -> auto& {
+    auto& picture = part.gameObject().AddComponent<engine::UiImage>();
+    SetSprite(world, picture, sprite);
+    picture.SetPreserveAspect(true);
+    return picture;
+  };
+  // The ring sits behind the button; it fills as the countdown runs.
+  auto& ring = image(child("Progress", {}, kMarkerSize * 1.3f), "ui/marker_ring");
+  ring.SetType(engine::UiImage::Type::Filled);
+  ring.SetFillMethod(engine::UiImage::FillMethod::Radial360);
+  ring.SetFillOrigin(engine::UiImage::FillOrigin::Top);
+  ring.SetRaycastTarget(false);
+  marker.progress = &ring;
+  engine::RectTransform& face = child("Button", {}, kMarkerSize);
+  auto& faceImage = image(face, "ui/next_wave");
+  auto& button = face.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&faceImage);
+  marker.waveStartButton = &button;
+  engine::RectTransform& bubble = child("Countdown", {44, 44}, {56, 56});
+  image(bubble, "ui/marker_bubble").SetRaycastTarget(false);
+  engine::RectTransform& digits = engine::RectTransform::Create(world, "Seconds", &bubble);
+  digits.StretchToParent();
+  auto& seconds = digits.gameObject().AddComponent<engine::Label>();
+  seconds.SetFontSize(34);
+  seconds.SetBold(true);
+  seconds.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  seconds.SetRaycastTarget(false);
+  marker.countdown = &bubble.gameObject();
+  marker.countdownText = &seconds;
+  engine::RectTransform& pointer = child("Arrow", {-kArrowDistance, 0}, {56, 56});
+  image(pointer, "ui/marker_arrow").SetRaycastTarget(false);
+  marker.arrow = &pointer;
+}
+
 }  // namespace
 
 std::string MapItemTemplateName(MapItemType type) {
@@ -171,20 +226,7 @@ void RegisterBattlePrefabs(engine::World& world) {
       AddSprite(root, "projectiles/" + Lower(EnumName(type)), kEffectSorting);
     });
   }
-  templates.Register(kNextWaveTemplate, [](engine::GameObject& root) {
-    auto& marker = root.AddComponent<NextWaveView>();
-    AddSprite(root, "ui/next_wave", kMarkerSorting);
-    engine::GameObject& countdown = root.world().CreateObject("Countdown", &root);
-    countdown.transform().SetLocalPosition({0.0f, 0.75f, 0.0f});
-    auto& seconds = countdown.AddComponent<engine::WorldText>();
-    seconds.SetFontSize(0.5f);
-    seconds.SetBold(true);
-    seconds.SetSortingLayer(kMarkerSorting);
-    seconds.SetEnabled(false);
-    marker.progress = &seconds;
-    root.AddComponent<engine::CircleCollider2D>().SetRadius(0.6f);
-    root.SetLayer(kMarkerLayer);
-  });
+  templates.Register(kNextWaveTemplate, BuildNextWaveMarker);
   templates.Register(kDirectionLineTemplate, [](engine::GameObject& root) {
     auto& line = root.AddComponent<engine::LineRenderer>();
     line.SetWidth(0.18f);

@@ -29,6 +29,7 @@
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/loading_layout.h"
 #include "game/scenes/pause_layout.h"
 #include "game/scenes/potion_exchange_layout.h"
 #include "game/scenes/reward_screen_layout.h"
@@ -118,10 +119,13 @@ engine::Button& TopButton(engine::World& world, RectTransform& parent, const std
   return button;
 }
 
-// The battle HUD: the resource bar, the top buttons and the loading overlay.
-LoadingView& BuildHud(engine::World& world, GameUI& ui) {
+// The battle HUD: the resource bar, the top buttons, the banner, the toast and the
+// next-wave button. Returns the parent of the next-wave markers, under everything else.
+RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   engine::Canvas& canvas = engine::Canvas::Create(world, "HUD");
   RectTransform& root = canvas.rectTransform();
+  RectTransform& markers = RectTransform::Create(world, "NextWaves", &root);
+  markers.StretchToParent();
 
   RectTransform& bar = Place(world, "SourceBar", root, {0, 1}, {20, -20}, {720, 90});
   auto& barImage = bar.gameObject().AddComponent<engine::UiImage>();
@@ -174,26 +178,7 @@ LoadingView& BuildHud(engine::World& world, GameUI& ui) {
   ui.nextWaveButton = &next.gameObject().AddComponent<engine::Button>();
   AddLabel(Place(world, "Caption", next, {0.5f, 0.5f}, {0, 0}, {260, 90}), "Next wave", 40, kInk);
 
-  // The loading overlay covers everything until the tap to start.
-  RectTransform& overlay = RectTransform::Create(world, "Loading", &root);
-  overlay.StretchToParent();
-  overlay.gameObject().AddComponent<engine::UiImage>().SetColor({0.12f, 0.16f, 0.1f, 1.0f});
-  auto& loading = overlay.gameObject().AddComponent<LoadingView>();
-  RectTransform& name = Place(world, "Title", overlay, {0.5f, 0.5f}, {0, 160}, {1200, 160});
-  AddLabel(name, "Gatehold", 120, {0.95f, 0.85f, 0.55f, 1.0f});
-  RectTransform& slide = Place(world, "Slide", overlay, {0.5f, 0.5f}, {0, -120}, {900, 40});
-  slide.gameObject().AddComponent<engine::UiImage>().SetColor({0.05f, 0.05f, 0.05f, 1.0f});
-  RectTransform& fill = RectTransform::Create(world, "Fill", &slide);
-  fill.StretchToParent();
-  auto& fillImage = fill.gameObject().AddComponent<engine::UiImage>();
-  fillImage.SetColor(kButtonColor);
-  fillImage.SetType(engine::UiImage::Type::Filled);
-  RectTransform& tap = Place(world, "TapToStart", overlay, {0.5f, 0.5f}, {0, -120}, {900, 100});
-  AddLabel(tap, "Tap to start", 56);
-  loading.slider = &fillImage;
-  loading.slideParent = &slide.gameObject();
-  loading.tapToStartParent = &tap.gameObject();
-  return loading;
+  return markers;
 }
 
 }  // namespace
@@ -231,17 +216,18 @@ void BuildGameScene(engine::World& world) {
 
   engine::GameObject& ui = world.CreateObject("GameUI");
   manager.gameUI = &ui.AddComponent<GameUI>();
-  manager.loadingView = &BuildHud(world, *manager.gameUI);
+  RectTransform& markers = BuildHud(world, *manager.gameUI);
   manager.gameUI->rewardScreen = &BuildRewardScreen(world);
   manager.gameUI->popupRevive = &BuildRevivePopup(world);
   manager.gameUI->popupExchangePotion = &BuildPotionExchangePopup(world);
   BuildPausePopups(world, *manager.gameUI);
+  manager.loadingView = &BuildLoadingView(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;
   paths.lineDirectionPrefab = kDirectionLineTemplate;
   paths.nextWavePrefab = kNextWaveTemplate;
-  paths.parentNextWaves = &world.CreateObject("NextWaves", &ui);
+  paths.parentNextWaves = &markers.gameObject();
   manager.pathManager = &paths;
   manager.waveManager = &world.CreateObject("Waves", &root).AddComponent<WaveManager>();
   manager.enemyManager = &world.CreateObject("Enemies", &root).AddComponent<EnemyManager>();

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/ui_system.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/game_data.h"
@@ -116,6 +117,11 @@ inline AppData& LoadBattle(engine::testing::TestWorld& world, const GameConfig& 
                            const SaveGameData* checkpoint = nullptr,
                            const engine::SceneBuilder& scene = BuildGameScene) {
   AppData* data = nullptr;
+  // The battle's buttons (the loading screen's tap among them) take presses through the
+  // interface module, which sees the camera's screen.
+  if (world.GetSystem<engine::UiSystem>() == nullptr) {
+    world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1280.0f, 720.0f});
+  }
   world.LoadScene("First", [&](engine::World& w) {
     data = &w.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
   });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/source_bar_ui.h"
 #include "tests/game/battle/tower_battle_fixture.h"
 
 namespace game {
@@ -47,6 +49,9 @@ TEST(CircleButton, ShortOfCoinsTheFirstTapClosesTheRingAndChargesNothing) {
   EXPECT_FALSE(battle.ring->isShow());
   EXPECT_EQ(battle.manager->Coin(), 60);
   EXPECT_TRUE(battle.towers->Towers().empty());
+  EXPECT_EQ(GameUI::Instance(battle.world)->sourceBarUI->cointText->color(),
+            SourceBarUI::kShortColor)
+      << "the coin label pulses";
 }
 
 TEST(CircleButton, PricesAreRecolouredEveryHalfSecondOfGameTimeOnly) {

@@ -10,6 +10,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_world.h"
+#include "engine/testing/ui_driver.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/path_manager.h"
 #include "game/battle/wave_manager.h"
@@ -97,8 +98,9 @@ struct Battle {
     input->Tap(screen);
     world.StepFrames(2);
   }
-  engine::Vec2 ScreenOf(engine::Vec3 position) {
-    return engine::Camera::main(world)->WorldToScreen(position.xy());
+  // Where the marker's button is on screen.
+  static engine::Vec2 ScreenOf(const NextWaveView& marker) {
+    return engine::testing::UiDriver::CentreOf(marker.waveStartButton->gameObject());
   }
 };
 
@@ -116,12 +118,12 @@ TEST(GameManager, FreshStartFillsTheBarInTenStepsAndWaitsForAMarkerTap) {
   NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
   ASSERT_NE(marker, nullptr);
   // The tap that closes the loading screen lands on the marker, and is taken only once.
-  b.Tap(b.ScreenOf(marker->transform().position()));
-  EXPECT_FALSE(b.loading().shown());
+  b.Tap(b.ScreenOf(*marker));
+  EXPECT_TRUE(b.loading().tapped());
   EXPECT_EQ(b.scale(), 0.0f) << "the first wave still waits for its marker";
   EXPECT_TRUE(marker->shown());
 
-  b.Tap(b.ScreenOf(marker->transform().position()));
+  b.Tap(b.ScreenOf(*marker));
   EXPECT_FALSE(marker->shown());
   EXPECT_TRUE(b.waves().isRunWave());
   EXPECT_EQ(b.scale(), 1.0f);
@@ -132,8 +134,8 @@ TEST(TopButtonAction, SaveWritesTheCheckpointFromTheSecondWaveAndShowsTheToast) 
   b.Boot();
   NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
   ASSERT_NE(marker, nullptr);
-  b.Tap(b.ScreenOf(marker->transform().position()));  // closes the loading screen
-  b.Tap(b.ScreenOf(marker->transform().position()));  // starts the first wave
+  b.Tap(b.ScreenOf(*marker));  // closes the loading screen
+  b.Tap(b.ScreenOf(*marker));  // starts the first wave
   b.world.StepFrames(2);
   GameUI& ui = *GameUI::Instance(b.world);
   TopButtonAction& buttons = *ui.topButtonAction;
@@ -191,7 +193,7 @@ TEST(GameManager, ACheckpointOfThisLevelRestoresItsWaveWhileLoadingKeepsTimeStop
   EXPECT_EQ(b.scale(), 1.0f);
   NextWaveView* marker = b.manager().pathManager->GetNextWaveByIndex(0);
   EXPECT_TRUE(marker->countingDown());
-  EXPECT_EQ(marker->progress->text(), "2");
+  EXPECT_EQ(marker->countdownText->text(), "2");
   // No enemy until the countdown (2 s, the first arrival) ends.
   b.world.StepFixed(90);
   EXPECT_TRUE(b.manager().enemyManager->Enemies().empty());

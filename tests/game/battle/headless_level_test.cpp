@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
+#include "engine/testing/ui_driver.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
@@ -49,7 +50,7 @@ TEST(GameManager, AWholeLevelWithoutTowersEndsAtTheFallenGate) {
   NextWaveView* marker = manager.pathManager->GetNextWaveByIndex(0);
   ASSERT_TRUE(marker->shown());
   const engine::Vec2 at =
-      engine::Camera::main(world)->WorldToScreen(marker->transform().position().xy());
+      engine::testing::UiDriver::CentreOf(marker->waveStartButton->gameObject());
   input.Tap(at);
   world.StepFrames(2);
   ASSERT_TRUE(manager.waveManager->isRunWave()) << "the marker tap starts the first wave";

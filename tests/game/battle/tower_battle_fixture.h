@@ -105,7 +105,7 @@ struct TowerBattle {
   void StartFirstWave() {
     NextWaveView* marker = manager->pathManager->GetNextWaveByIndex(0);
     ASSERT_NE(marker, nullptr);
-    Tap(engine::Camera::main(world)->WorldToScreen(marker->transform().position().xy()));
+    Tap(engine::testing::UiDriver::CentreOf(marker->waveStartButton->gameObject()));
     ASSERT_TRUE(manager->waveManager->isRunWave());
   }
   // Builds the ring's slot `slot` on zone `zone` with two taps.

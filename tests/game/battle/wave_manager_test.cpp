@@ -66,7 +66,7 @@ TEST(WaveManager, FirstWaveMarkersWaitForATapAndLaterWavesCountDown) {
   EXPECT_TRUE(scene.registry->Enemies().empty());
   EXPECT_EQ(scene.waves->time(), 0.0f);
 
-  marker->OnTap();
+  marker->OnWaveStartClick();
   EXPECT_TRUE(scene.waves->isRunWave());
   EXPECT_FALSE(marker->shown());
 

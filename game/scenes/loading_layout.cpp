@@ -1,0 +1,164 @@
+#include "game/scenes/loading_layout.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/state_animator.h"
+#include "engine/ui/ui_image.h"
+#include "game/battle_ui/loading_view.h"
+#include "game/prefabs/sprite_loading.h"
+
+namespace game {
+
+namespace {
+
+using engine::RectTransform;
+
+// Above the HUD, the tower ring and the battle popups.
+constexpr int kLoadingCanvasOrder = 100;
+constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kTitle{0.95f, 0.85f, 0.55f, 1.0f};
+constexpr engine::Color kBarBack{0.16f, 0.11f, 0.08f, 1.0f};
+constexpr engine::Color kBarFill{0.91f, 0.76f, 0.35f, 1.0f};
+// How far each cloud bank reaches past the middle of the screen, so the two overlap.
+constexpr float kCloudOverlap = 260.0f;
+constexpr float kCloudBleed = 40.0f;
+constexpr float kCloudPartSeconds = 0.9f;
+
+RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
+                     engine::Vec2 offset, engine::Vec2 size) {
+  RectTransform& rect = RectTransform::Create(world, name, &parent);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::UiImage& Picture(engine::World& world, RectTransform& rect, std::string_view sprite) {
+  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
+  if (!sprite.empty()) SetSprite(world, image, sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
+                    engine::Vec2 offset, engine::Vec2 box, int size, engine::Color color) {
+  RectTransform& rect = Place(world, name, parent, offset, box);
+  auto& label = rect.gameObject().AddComponent<engine::Label>();
+  label.SetFontSize(size);
+  label.SetColor(color);
+  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+// One cloud bank over its half of the screen, reaching past the middle.
+RectTransform& CloudBank(engine::World& world, RectTransform& clouds, bool left) {
+  RectTransform& bank = RectTransform::Create(world, left ? "Left" : "Right", &clouds);
+  bank.SetAnchors({left ? 0.0f : 0.5f, 0.0f}, {left ? 0.5f : 1.0f, 1.0f});
+  bank.SetPivot({left ? 0.0f : 1.0f, 0.5f});
+  // A little taller than the screen, so no row of pixels shows the map at the edges.
+  bank.SetSizeDelta({kCloudOverlap, kCloudBleed});
+  bank.SetAnchoredPosition({});
+  Picture(world, bank, left ? "ui/loading_cloud_left" : "ui/loading_cloud_right");
+  return bank;
+}
+
+// "Intro": the two banks slide out to their sides on real time.
+engine::Tween PartClouds(engine::GameObject& object, engine::TweenManager& tweens) {
+  auto* clouds = object.GetComponent<RectTransform>();
+  engine::Sequence sequence = tweens.CreateSequence();
+  if (clouds == nullptr) return sequence;
+  const float away = clouds->size().x * 0.5f + kCloudOverlap;
+  for (const char* name : {"Left", "Right"}) {
+    engine::Transform* bank = object.transform().Find(name);
+    auto* rect = bank != nullptr ? bank->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) continue;
+    engine::Ref<RectTransform> handle(rect);
+    const float x = name[0] == 'L' ? -away : away;
+    sequence.Join(tweens
+                      .To<engine::Vec2>(
+                          handle,
+                          [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
+                          [handle](engine::Vec2 v) {
+                            if (handle) handle->SetAnchoredPosition(v);
+                          },
+                          {x, 0.0f}, kCloudPartSeconds)
+                      .SetEase(engine::Ease::InQuad));
+  }
+  return sequence;
+}
+
+// A hint card: its picture, its title and its description.
+void HintCard(engine::World& world, RectTransform& panel, const std::string& name, float x,
+              engine::Ref<engine::UiImage>& image, engine::Ref<engine::Label>& title,
+              engine::Ref<engine::Label>& description) {
+  RectTransform& card = Place(world, name, panel, {x, 40}, {620, 500});
+  Picture(world, card, "ui/hint_card");
+  RectTransform& picture = Place(world, "Image", card, {0, 110}, {220, 220});
+  auto& hintImage = Picture(world, picture, "");
+  hintImage.SetPreserveAspect(true);
+  image = &hintImage;
+  title = &Text(world, card, "Title", {0, -40}, {560, 70}, 44, kInk);
+  title->SetBold(true);
+  engine::Label& body = Text(world, card, "Description", {0, -150}, {560, 140}, 30, kInk);
+  body.SetWrap(true);
+  description = &body;
+}
+
+}  // namespace
+
+LoadingView& BuildLoadingView(engine::World& world) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "LoadingCanvas");
+  canvas.SetSortingOrder(kLoadingCanvasOrder);
+  RectTransform& overlay = RectTransform::Create(world, "Loading", &canvas.rectTransform());
+  overlay.StretchToParent();
+  auto& view = overlay.gameObject().AddComponent<LoadingView>();
+
+  RectTransform& clouds = RectTransform::Create(world, "Clouds", &overlay);
+  clouds.StretchToParent();
+  CloudBank(world, clouds, true);
+  CloudBank(world, clouds, false);
+  auto& animator = clouds.gameObject().AddComponent<engine::StateAnimator>();
+  animator.SetUnscaledTime(true);
+  animator.AddState("Intro", PartClouds);
+  view.cloudAnimator = &animator;
+
+  RectTransform& popup = RectTransform::Create(world, "Popup", &overlay);
+  popup.StretchToParent();
+  view.popup = &popup.gameObject();
+  RectTransform& panel = Place(world, "Panel", popup, {0, 0}, {1480, 860});
+  Picture(world, panel, "ui/loading_panel");
+  Text(world, panel, "Title", {0, 350}, {1200, 120}, 96, kTitle).SetText("Gatehold");
+  HintCard(world, panel, "Hint1", -330, view.image1, view.title1, view.description1);
+  HintCard(world, panel, "Hint2", 330, view.image2, view.title2, view.description2);
+
+  RectTransform& slide = Place(world, "Slide", panel, {0, -330}, {900, 44});
+  slide.gameObject().AddComponent<engine::UiImage>().SetColor(kBarBack);
+  RectTransform& fill = RectTransform::Create(world, "Fill", &slide);
+  fill.StretchToParent();
+  fill.SetSizeDelta({-8, -8});
+  auto& fillImage = fill.gameObject().AddComponent<engine::UiImage>();
+  fillImage.SetColor(kBarFill);
+  fillImage.SetType(engine::UiImage::Type::Filled);
+  view.slider = &fillImage;
+  view.slideParent = &slide.gameObject();
+
+  // The tap-to-start button covers the whole screen: a tap anywhere starts.
+  RectTransform& tap = RectTransform::Create(world, "TapToStart", &popup);
+  tap.StretchToParent();
+  auto& catcher = tap.gameObject().AddComponent<engine::UiImage>();
+  catcher.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  view.tapToStartButton = &tap.gameObject().AddComponent<engine::Button>();
+  RectTransform& caption = Place(world, "Caption", tap, {0, -330}, {900, 90});
+  Picture(world, caption, "ui/hint_card");
+  view.tapToStartText = &Text(world, caption, "Text", {0, 0}, {900, 90}, 52, kInk);
+  view.tapToStartParent = &tap.gameObject();
+  return view;
+}
+
+}  // namespace game
