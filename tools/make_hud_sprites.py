@@ -42,9 +42,9 @@ def cloud_bank(name, mirrored):
                                          (590, 150), (770, 165), (950, 150),
                                          (1130, 160)])]
     body = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#eef5fb"/>' for x, y, r in puffs)
-    shade = "".join(f'<circle cx="{x - 40}" cy="{y + 50}" r="{r * 0.55:.0f}" fill="#dce8f3"/>'
+    shade = "".join(f'<circle cx="{x - 40}" cy="{y + 50}" r="{r * 0.55:.0f}" fill="#e3edf6"/>'
                     for x, y, r in puffs)
-    inner = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#dce8f3"/>'
+    inner = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#e3edf6"/>'
                     for x, y, r in [(220, 200, 120), (560, 520, 160), (300, 860, 140),
                                     (760, 170, 90), (800, 900, 110)])
     art = (f'<rect width="{edge}" height="{h}" fill="#eef5fb"/>' + body + shade +

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include <filesystem>
+#include <vector>
+
+#include "engine/locale/localization.h"
 #include "engine/render/camera.h"
 #include "game/battle/camera_adjust.h"
+#include "game/data/config/load_game_config.h"
 #include "tests/game/battle_ui/hud_fixture.h"
 
 namespace game {
@@ -32,6 +37,35 @@ TEST(LoadingView, ShowsTheFirstTwoHintsOfTheModesSetInTheChosenLanguage) {
     EXPECT_EQ(Text(view.title1), set + "_title_a de") << "the hints follow the language";
     EXPECT_EQ(Text(view.description2), set + "_desc_b de");
   }
+}
+
+TEST(LoadingView, EveryShippedHintHasItsPictureAndItsTextsInEveryLanguage) {
+  const std::filesystem::path root(GATEHOLD_SOURCE_DIR);
+  GameConfigResult loaded = LoadGameConfig(root / "assets" / "config");
+  ASSERT_TRUE(loaded.config.has_value());
+  std::string error;
+  auto localization =
+      engine::Localization::Load((root / engine::Localization::kTablePath).string(), error);
+  ASSERT_NE(localization, nullptr) << error;
+  const engine::LocaleTable& table = localization->table();
+  std::vector<const HintLoadingData*> sets{&loaded.config->guides.HintSaveLoad};
+  for (const HintLoadingData& set : loaded.config->guides.Guides)
+    sets.push_back(&set);
+  for (const HintLoadingData* set : sets) {
+    for (const HintItem& item : set->HintItems) {
+      SCOPED_TRACE(item.Title);
+      EXPECT_TRUE(std::filesystem::exists(root / "assets" / "sprites" / (item.Image + ".svg")))
+          << item.Image;
+      for (const engine::LocaleInfo& locale : table.locales()) {
+        for (const std::string& key : {item.Title, item.Description}) {
+          const std::string* text = table.Find(key, locale.code);
+          EXPECT_TRUE(text != nullptr && !text->empty()) << key << " in " << locale.code;
+        }
+      }
+    }
+  }
+  const std::string* tap = table.Find(LoadingView::kTapToStartKey, "en");
+  EXPECT_TRUE(tap != nullptr && !tap->empty());
 }
 
 TEST(LoadingView, TheTapIsTakenOnceAndTheZoomEndsTheScreenAfterOnePointTwoSecondsOfRealTime) {
