@@ -103,10 +103,13 @@ void HintCard(engine::World& world, RectTransform& panel, const std::string& nam
   auto& hintImage = Picture(world, picture, "");
   hintImage.SetPreserveAspect(true);
   image = &hintImage;
+  // Texts shrink to fit: some languages run much longer than others.
   title = &Text(world, card, "Title", {0, -40}, {560, 70}, 44, kInk);
   title->SetBold(true);
-  engine::Label& body = Text(world, card, "Description", {0, -150}, {560, 140}, 30, kInk);
+  title->SetAutoSize(true, 28, 44);
+  engine::Label& body = Text(world, card, "Description", {0, -140}, {560, 130}, 30, kInk);
   body.SetWrap(true);
+  body.SetAutoSize(true, 18, 30);
   description = &body;
 }
 
