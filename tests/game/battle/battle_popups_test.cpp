@@ -450,6 +450,9 @@ TEST(PopupPause, PictureOfTheMenuAndTheWarning) {
   if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
   b.data->saveSystem().SetSaveGameData(Checkpoint("1", 4));
   b.OpenMenu();
+  // The loading screen's clouds part on real time, so they go while the menu holds the game.
+  EXPECT_TRUE(
+      b.world.StepUntil([&] { return !b.manager().loadingView->gameObject().activeSelf(); }, 600));
   std::string error;
   EXPECT_TRUE(b.render->SaveScreenshot(b.world, "pause_menu_headless.png", &error)) << error;
   b.PressMenu("Restart");

@@ -281,6 +281,9 @@ TEST(PopupExchangePotionGameUI, PictureOfTheOpenExchange) {
   ExchangeBattle b(60, {}, true);
   if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
   b.Open();
+  // The loading screen's clouds part on real time, so they go while the exchange holds the game.
+  EXPECT_TRUE(
+      b.world.StepUntil([&] { return !b.manager->loadingView->gameObject().activeSelf(); }, 600));
   std::string error;
   EXPECT_TRUE(b.render->SaveScreenshot(b.world, "potion_exchange_headless.png", &error)) << error;
 }
