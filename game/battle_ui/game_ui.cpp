@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform_tween.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/popup_confirm_lose_empire_gift.h"
@@ -109,13 +110,7 @@ engine::Routine GameUI::WaveBanner(int waveIndex, engine::CancellationToken toke
 
 engine::Tween GameUI::MoveAnchored(const engine::Ref<engine::RectTransform>& ref, engine::Vec2 to,
                                    float seconds, bool unscaled) {
-  engine::Ref<engine::RectTransform> handle = ref;
-  engine::Tween tween = world().tweens().To<engine::Vec2>(
-      handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-      [handle](engine::Vec2 v) {
-        if (handle) handle->SetAnchoredPosition(v);
-      },
-      to, seconds);
+  engine::Tween tween = engine::TweenAnchoredPosition(world().tweens(), *ref, to, seconds);
   tween.SetUnscaled(unscaled);
   return tween;
 }
@@ -143,13 +138,7 @@ void GameUI::SlideBanner(bool in) {
   auto slide = [this](const engine::Ref<engine::RectTransform>& ref, engine::Vec2 to) {
     engine::RectTransform* rect = ref.get();
     if (rect == nullptr) return;
-    engine::Ref<engine::RectTransform> handle(rect);
-    world().tweens().To<engine::Vec2>(
-        handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-        [handle](engine::Vec2 v) {
-          if (handle) handle->SetAnchoredPosition(v);
-        },
-        to, transitionDuration);
+    engine::TweenAnchoredPosition(world().tweens(), *rect, to, transitionDuration);
   };
   slide(waveTitleText, in ? engine::Vec2{} : offScreenLeft_);
   slide(waveNumberText, in ? engine::Vec2{} : offScreenRight_);
@@ -182,14 +171,7 @@ void GameUI::HideNextWave() {
   if (rect == nullptr) return;
   engine::Ref<engine::RectTransform> handle(rect);
   const engine::Vec2 to = rect->anchoredPosition() + engine::Vec2{kNextWaveSlide, 0.0f};
-  world()
-      .tweens()
-      .To<engine::Vec2>(
-          handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-          [handle](engine::Vec2 v) {
-            if (handle) handle->SetAnchoredPosition(v);
-          },
-          to, kNextWaveSlideSeconds)
+  engine::TweenAnchoredPosition(world().tweens(), *rect, to, kNextWaveSlideSeconds)
       .OnComplete([handle] {
         if (handle) handle->gameObject().SetActive(false);
       });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void PopupConfirmLoseEmpireGift::Show() {
   if (engine::RectTransform* panel = popup.get()) {
     panel->SetAnchoredPosition({mainPosition_.x, -ScreenHeight()});
   }
-  Slide(mainPosition_, false);
+  SlidePopup(*this, popup.get(), mainPosition_, kSlideSeconds, false);
   const AppData* data = AppData::Instance(world());
   const int gifts =
       std::min(data != nullptr ? data->countWin() : 0, static_cast<int>(imagesAbilities.size()));
@@ -57,7 +58,7 @@ void PopupConfirmLoseEmpireGift::Hide() {
   // A popup on its way out takes no presses, so a second tap cannot close or confirm twice.
   if (!shown_) return;
   shown_ = false;
-  Slide({mainPosition_.x, -ScreenHeight()}, true);
+  SlidePopup(*this, popup.get(), {mainPosition_.x, -ScreenHeight()}, kSlideSeconds, true);
 }
 
 void PopupConfirmLoseEmpireGift::OnSureClick() {
@@ -67,34 +68,6 @@ void PopupConfirmLoseEmpireGift::OnSureClick() {
   std::function<void()> action = std::exchange(sureAction_, nullptr);
   Hide();
   if (action) action();
-}
-
-void PopupConfirmLoseEmpireGift::Slide(engine::Vec2 to, bool deactivateAtEnd) {
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) {
-    if (deactivateAtEnd) gameObject().SetActive(false);
-    return;
-  }
-  // A show during the slide-out takes over: the old slide must not deactivate the popup.
-  world().tweens().Kill(*panel);
-  engine::Ref<engine::RectTransform> handle(panel);
-  engine::Tween tween =
-      world()
-          .tweens()
-          .To<engine::Vec2>(
-              handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-              [handle](engine::Vec2 v) {
-                if (handle) handle->SetAnchoredPosition(v);
-              },
-              to, kSlideSeconds)
-          .SetUnscaled();
-  if (!deactivateAtEnd) return;
-  engine::Ref<PopupConfirmLoseEmpireGift> self(this);
-  tween.OnComplete([self] {
-    if (PopupConfirmLoseEmpireGift* view = self.get(); view != nullptr && !view->shown_) {
-      view->gameObject().SetActive(false);
-    }
-  });
 }
 
 float PopupConfirmLoseEmpireGift::ScreenHeight() const {

@@ -38,7 +38,6 @@ class PopupConfirmLoseEmpireGift : public engine::Component {
   bool shown() const { return shown_; }
 
  private:
-  void Slide(engine::Vec2 to, bool deactivateAtEnd);
   // Reference pixels from the bottom of the interface to its top.
   float ScreenHeight() const;
 

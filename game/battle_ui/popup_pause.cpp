@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "game/battle/game_manager.h"
 #include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/ad_manager.h"
@@ -64,7 +65,7 @@ void PopupPause::Show() {
     if (panel != nullptr && !world().tweens().Kill(*panel)) {
       panel->SetAnchoredPosition({mainPosition_.x, kHiddenY});
     }
-    Slide(mainPosition_, false);
+    SlidePopup(*this, popup.get(), mainPosition_, kSlideSeconds, false);
   }
   ShowLoadWave();
 }
@@ -74,7 +75,7 @@ void PopupPause::Hide() {
   if (!shown_) return;
   shown_ = false;
   if (GameManager* manager = GameManager::Instance(world())) manager->SetPause(true);
-  Slide({mainPosition_.x, kHiddenY}, true);
+  SlidePopup(*this, popup.get(), {mainPosition_.x, kHiddenY}, kSlideSeconds, true);
 }
 
 void PopupPause::UpdateResource() {
@@ -221,33 +222,6 @@ void PopupPause::ShowAdToLoad() {
     // The menu resumes first so that a reload to wave 0 can stop time for its markers.
     view->Hide();
     if (GameManager* manager = GameManager::Instance(world)) manager->ResetLoadWave();
-  });
-}
-
-void PopupPause::Slide(engine::Vec2 to, bool deactivateAtEnd) {
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) {
-    if (deactivateAtEnd) gameObject().SetActive(false);
-    return;
-  }
-  world().tweens().Kill(*panel);
-  engine::Ref<engine::RectTransform> handle(panel);
-  engine::Tween tween =
-      world()
-          .tweens()
-          .To<engine::Vec2>(
-              handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-              [handle](engine::Vec2 v) {
-                if (handle) handle->SetAnchoredPosition(v);
-              },
-              to, kSlideSeconds)
-          .SetUnscaled();
-  if (!deactivateAtEnd) return;
-  engine::Ref<PopupPause> self(this);
-  tween.OnComplete([self] {
-    if (PopupPause* view = self.get(); view != nullptr && !view->shown_) {
-      view->gameObject().SetActive(false);
-    }
   });
 }
 

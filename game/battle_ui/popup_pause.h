@@ -63,7 +63,6 @@ class PopupPause : public engine::Component {
   void RunOrConfirm(std::function<void()> action);
   // Whether the saved checkpoint may be reloaded in this battle now.
   bool HasLoadWave() const;
-  void Slide(engine::Vec2 to, bool deactivateAtEnd);
 
   engine::Vec2 mainPosition_;
   engine::Subscription resourceSubscription_;

@@ -1,14 +1,13 @@
 #include "game/battle_ui/popup_revive_view.h"
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
 #include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
 
 namespace game {
@@ -46,7 +45,7 @@ void PopupReviveView::Show() {
   if (engine::RectTransform* panel = popup.get()) {
     panel->SetAnchoredPosition(mainPosition_ + engine::Vec2{0.0f, kHiddenOffset});
   }
-  Slide(mainPosition_);
+  SlidePopup(*this, popup.get(), mainPosition_, kSlideSeconds, false);
   sureClose_ = false;
   if (engine::GameObject* description = parentDescription.get()) description->SetActive(true);
   if (engine::GameObject* warning = parentLoseGift.get()) warning->SetActive(false);
@@ -74,28 +73,8 @@ void PopupReviveView::Hide() {
   shown_ = false;
   // The view's dimmed backdrop takes presses: once the panel is out, the whole view goes, or
   // it would keep covering the battle after a revive and the reward screen after giving up.
-  const engine::Ref<PopupReviveView> self(this);
-  const auto deactivate = [self] {
-    if (PopupReviveView* view = self.get(); view != nullptr && !view->shown_) {
-      view->gameObject().SetActive(false);
-    }
-  };
-  if (!Slide(mainPosition_ + engine::Vec2{0.0f, kHiddenOffset}, deactivate)) deactivate();
-}
-
-bool PopupReviveView::Slide(engine::Vec2 to, std::function<void()> done) {
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) return false;
-  engine::Ref<engine::RectTransform> handle(panel);
-  engine::Tween tween = world().tweens().To<engine::Vec2>(
-      handle, [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-      [handle](engine::Vec2 v) {
-        if (handle) handle->SetAnchoredPosition(v);
-      },
-      to, kSlideSeconds);
-  tween.SetUnscaled();
-  if (done) tween.OnComplete(std::move(done));
-  return true;
+  SlidePopup(*this, popup.get(), mainPosition_ + engine::Vec2{0.0f, kHiddenOffset}, kSlideSeconds,
+             true);
 }
 
 void PopupReviveView::OnReviveClick() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -48,9 +47,6 @@ class PopupReviveView : public engine::Component {
   bool shown() const { return shown_; }
 
  private:
-  // Slides the panel on real time; `done` runs when it arrives. False when there is no panel.
-  bool Slide(engine::Vec2 to, std::function<void()> done = {});
-
   engine::Vec2 mainPosition_;
   int countRevive_ = 0;
   bool sureClose_ = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_tween.h"
 #include "engine/ui/state_animator.h"
 #include "engine/ui/ui_image.h"
 #include "game/battle_ui/loading_view.h"
@@ -78,16 +79,8 @@ engine::Tween PartClouds(engine::GameObject& object, engine::TweenManager& tween
     engine::Transform* bank = object.transform().Find(name);
     auto* rect = bank != nullptr ? bank->gameObject().GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) continue;
-    engine::Ref<RectTransform> handle(rect);
     const float x = name[0] == 'L' ? -away : away;
-    sequence.Join(tweens
-                      .To<engine::Vec2>(
-                          handle,
-                          [handle] { return handle ? handle->anchoredPosition() : engine::Vec2{}; },
-                          [handle](engine::Vec2 v) {
-                            if (handle) handle->SetAnchoredPosition(v);
-                          },
-                          {x, 0.0f}, kCloudPartSeconds)
+    sequence.Join(engine::TweenAnchoredPosition(tweens, *rect, {x, 0.0f}, kCloudPartSeconds)
                       .SetEase(engine::Ease::InQuad));
   }
   return sequence;
