@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the battle HUD's sprites (loading screen, hint pictures, next-wave marker parts) into
-assets/sprites, in the battle art's style: flat colours, a dark warm outline, a second tone for
-shade. Hint pictures are round badges so that any two sit well side by side on the loading
-screen. Run from anywhere: tools/make_hud_sprites.py
+"""Writes the battle HUD's sprites (loading screen, hint pictures, next-wave marker parts, the
+resource bar, the top buttons, the wave banner and the toast) into assets/sprites, in the battle
+art's style: flat colours, a dark warm outline, a second tone for shade. Hint pictures are round
+badges so that any two sit well side by side on the loading screen. Run from anywhere:
+tools/make_hud_sprites.py
 """
+import math
 import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites")
@@ -184,10 +186,180 @@ def hints():
           f'<path d="M70 80 H150 M92 52 L110 80 L128 52 M110 80 V170" fill="none" {line(w=3)}/>')
 
 
+# --- resource bar, top buttons, banner, toast -----------------------------------------------
+# The HUD's icons are drawn in a 100 x 100 frame so that the same drawing serves as a bar icon
+# on its own and as the face of a top button.
+CREAM = "#f4efe2"
+RED = "#d8433b"
+RED_DARK = "#a8322c"
+COIN = "#f2c230"
+COIN_SHADE = "#c9961c"
+GREEN = "#3f9a4a"
+STEEL = "#9aa3ad"
+
+
+def heart():
+    return (f'<path d="M50 90 C22 70 6 54 8 34 C10 18 22 9 35 10 C43 11 48 16 50 22 '
+            f'C52 16 57 11 65 10 C78 9 90 18 92 34 C94 54 78 70 50 90 Z" fill="{RED}" {line(w=5)}/>'
+            f'<path d="M50 80 C30 66 18 54 17 38 C30 56 40 64 50 70 Z" fill="{RED_DARK}" '
+            f'opacity="0.6"/>'
+            '<ellipse cx="30" cy="30" rx="9" ry="6" fill="#ffffff" opacity="0.6" '
+            'transform="rotate(-35 30 30)"/>')
+
+
+def coin():
+    points = " ".join(f'{50 + (15 if i % 2 else 6) * math.sin(i * math.pi / 5):.1f},'
+                      f'{50 - (15 if i % 2 else 6) * math.cos(i * math.pi / 5):.1f}'
+                      for i in range(1, 11))
+    return (f'<circle cx="54" cy="54" r="40" fill="{COIN_SHADE}" {line(w=5)}/>'
+            f'<circle cx="50" cy="50" r="40" fill="{COIN}" {line(w=5)}/>'
+            f'<circle cx="50" cy="50" r="28" fill="none" stroke="{COIN_SHADE}" stroke-width="5"/>'
+            f'<polygon points="{points}" fill="{COIN_SHADE}"/>'
+            '<path d="M24 40 A28 28 0 0 1 40 22" fill="none" stroke="#ffffff" stroke-width="6" '
+            'stroke-linecap="round" opacity="0.7"/>')
+
+
+def wave_flag():
+    return (f'<ellipse cx="28" cy="90" rx="16" ry="5" fill="{INK}" opacity="0.35"/>'
+            f'<path d="M28 12 V90" stroke="{INK}" stroke-width="10" stroke-linecap="round"/>'
+            f'<path d="M28 12 V90" stroke="#8a5a33" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M32 16 H88 L74 36 L88 56 H32 Z" fill="{RED}" {line(w=5)}/>'
+            f'<path d="M32 46 H81 L88 56 H32 Z" fill="{RED_DARK}"/>'
+            f'<path d="M32 16 H88 L74 36 L88 56 H32 Z" fill="none" {line(w=5)}/>'
+            f'<path d="M46 27 L60 45 M60 27 L46 45" stroke="{CREAM}" stroke-width="6" '
+            'stroke-linecap="round"/>'
+            f'<circle cx="28" cy="10" r="6" fill="{GOLD}" {line(w=3)}/>')
+
+
+def skull():
+    return (f'<path d="M16 46 Q16 8 50 8 Q84 8 84 46 Q84 62 72 68 V86 H28 V68 Q16 62 16 46 Z" '
+            f'fill="{CREAM}" {line(w=5)}/>'
+            f'<path d="M72 68 V86 H60 V70 Q74 64 76 50 Q80 60 72 68 Z" fill="#d9ceb4"/>'
+            f'<circle cx="35" cy="46" r="11" fill="{INK}"/><circle cx="65" cy="46" r="11" '
+            f'fill="{INK}"/><path d="M50 56 L44 66 H56 Z" fill="{INK}"/>'
+            f'<path d="M40 76 V86 M50 76 V86 M60 76 V86" {line(w=4)}/>'
+            f'<path d="M16 46 Q16 8 50 8 Q84 8 84 46 Q84 62 72 68 V86 H28 V68 Q16 62 16 46 Z" '
+            f'fill="none" {line(w=5)}/>')
+
+
+def disk():
+    # The loading hint's save picture: a disk with a tick.
+    return (f'<path d="M14 18 Q14 12 20 12 H74 L88 26 V80 Q88 88 80 88 H20 Q14 88 14 82 Z" '
+            f'fill="#2f6fa8" {line(w=5)}/>'
+            f'<rect x="30" y="12" width="38" height="24" fill="{STEEL}" {line(w=4)}/>'
+            f'<rect x="54" y="17" width="8" height="14" rx="2" fill="{INK}"/>'
+            f'<rect x="24" y="48" width="54" height="34" rx="4" fill="{CREAM}" {line(w=4)}/>'
+            f'<path d="M36 64 L47 74 L68 52" fill="none" stroke="{GREEN}" stroke-width="8" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def pause_symbol():
+    return (f'<rect x="24" y="16" width="20" height="68" rx="7" fill="{CREAM}" {line(w=6)}/>'
+            f'<rect x="56" y="16" width="20" height="68" rx="7" fill="{CREAM}" {line(w=6)}/>')
+
+
+def play_symbol():
+    return f'<path d="M30 14 L84 50 L30 86 Z" fill="{CREAM}" {line(w=7)}/>'
+
+
+def restart_symbol():
+    # Three quarters of a turn clockwise from the top, ending in an arrow head.
+    r, cx, cy = 31, 50, 52
+    start, end = math.radians(-60), math.radians(230)
+    x0, y0 = cx + r * math.sin(start), cy - r * math.cos(start)
+    x1, y1 = cx + r * math.sin(end), cy - r * math.cos(end)
+    arc = f'M{x0:.1f} {y0:.1f} A{r} {r} 0 1 1 {x1:.1f} {y1:.1f}'
+    # The head points along the arc's direction at its start, so it reads as "go round again".
+    tx, ty = math.cos(start), math.sin(start)
+    nx, ny = -ty, tx
+    tip = (x0 + 17 * tx, y0 + 17 * ty)
+    head = (f'M{tip[0]:.1f} {tip[1]:.1f} L{x0 - 4 * tx + 16 * nx:.1f} {y0 - 4 * ty + 16 * ny:.1f} '
+            f'L{x0 - 4 * tx - 16 * nx:.1f} {y0 - 4 * ty - 16 * ny:.1f} Z')
+    return (f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>'
+            f'<path d="{arc}" fill="none" stroke="{CREAM}" stroke-width="11" stroke-linecap="round"/>'
+            f'<path d="{head}" fill="{CREAM}" {line(w=5)}/>')
+
+
+def gear_symbol():
+    teeth, outer, inner = 8, 46, 34
+    points = []
+    for i in range(teeth * 4):
+        a = i * math.pi * 2 / (teeth * 4) + math.pi / (teeth * 4)
+        rad = outer if i % 4 in (1, 2) else inner
+        points.append(f'{50 + rad * math.cos(a):.1f},{50 + rad * math.sin(a):.1f}')
+    return (f'<polygon points="{" ".join(points)}" fill="{CREAM}" {line(w=5)}/>'
+            f'<circle cx="50" cy="50" r="14" fill="{GOLD}" {line(w=6)}/>')
+
+
+def in_frame(art, x, y, size):
+    return f'<g transform="translate({x} {y}) scale({size / 100})">{art}</g>'
+
+
+def gold_button(name, face=""):
+    # The pause menu's gold button, square: a darker lip under the face, a soft shine on top.
+    svg(name, 120, 120,
+        f'<rect x="3" y="9" width="114" height="108" rx="28" fill="#b88a2c" {line(w=6)}/>'
+        f'<rect x="3" y="3" width="114" height="100" rx="28" fill="{GOLD}" {line(w=6)}/>'
+        '<rect x="18" y="12" width="84" height="14" rx="7" fill="#ffffff" opacity="0.35"/>'
+        + face)
+
+
+def plate(name, w, h, dividers=()):
+    # The HUD's dark plate, drawn at its layout size like the popups' panels.
+    svg(name, w, h,
+        f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{h * 0.3:.0f}" '
+        f'fill="{WOOD_DARK}" fill-opacity="0.92" {line(w=6)}/>'
+        f'<rect x="11" y="11" width="{w - 22}" height="{h - 22}" rx="{h * 0.3 - 8:.0f}" '
+        f'fill="none" stroke="{GOLD}" stroke-width="3" opacity="0.7"/>'
+        + "".join(f'<path d="M{x} {h * 0.25:.0f} V{h * 0.75:.0f}" stroke="{GOLD}" '
+                  'stroke-width="3" stroke-linecap="round" opacity="0.5"/>' for x in dividers))
+
+
+def ribbon(name, w, h, tail_left):
+    # One half of the wave banner; the halves slide in from either side and meet at the clasp
+    # on the right half's inner end.
+    top, bottom, tail = 26, h - 34, 80
+    art = (f'<path d="M4 {top + 24} H{tail + 10} V{h - 6} H4 L30 {(top + 24 + h - 6) / 2:.0f} Z" '
+           f'fill="{RED_DARK}" {line(w=5)}/>'
+           f'<path d="M{tail - 20} {bottom} L{tail + 10} {h - 6} V{bottom} Z" fill="#7a2420" '
+           f'{line(w=4)}/>'
+           f'<rect x="{tail - 20}" y="{top}" width="{w - tail + 40}" height="{bottom - top}" '
+           f'fill="{RED}" {line(w=5)}/>'
+           f'<path d="M{tail - 20} {top + 12} H{w + 20} M{tail - 20} {bottom - 12} H{w + 20}" '
+           f'stroke="{GOLD}" stroke-width="4" opacity="0.85"/>'
+           f'<rect x="{tail - 17}" y="{top + 3}" width="{w - tail + 34}" height="12" '
+           'fill="#ffffff" opacity="0.15"/>')
+    if not tail_left:
+        art = (f'<g transform="translate({w} 0) scale(-1 1)">{art}</g>'
+               f'<rect x="2" y="{top - 12}" width="26" height="{bottom - top + 24}" rx="8" '
+               f'fill="{GOLD}" {line(w=5)}/>'
+               f'<rect x="9" y="{top - 4}" width="6" height="{bottom - top + 8}" rx="3" '
+               'fill="#ffffff" opacity="0.4"/>')
+    svg(name, w, h, art)
+
+
+def battle_hud():
+    for name, art in (("heart", heart()), ("coin", coin()), ("wave", wave_flag()),
+                      ("skull", skull()), ("save", disk())):
+        svg(f"icons/{name}", 100, 100, art)
+    # The face's middle is (60, 56); icons fill 78 of its pixels.
+    for name, art in (("pause", pause_symbol()), ("play", play_symbol()),
+                      ("restart", restart_symbol()), ("settings", gear_symbol()),
+                      ("save", disk())):
+        gold_button(f"ui/button_{name}", in_frame(art, 21, 17, 78))
+    gold_button("ui/button_speed")  # its "1X" / "2X" is a label over it
+    plate("ui/hud_bar", 780, 104, dividers=(260, 520))
+    plate("ui/hud_plate", 260, 104)
+    plate("ui/hud_toast", 620, 120)
+    ribbon("ui/banner_left", 440, 150, True)
+    ribbon("ui/banner_right", 240, 150, False)
+
+
 def main():
     loading()
     marker()
     hints()
+    battle_hud()
 
 
 if __name__ == "__main__":

@@ -29,6 +29,12 @@ class TopButtonAction;
 // battle interface fills them in. They are virtual so that tests can watch the calls.
 class GameUI : public SingletonBase<GameUI> {
  public:
+  // "Localization" keys of the hub's own captions: the banner's title, the toast and the
+  // next-wave button.
+  static constexpr const char* kWaveTitleKey = "TITLE_WAVE";
+  static constexpr const char* kWaveSavedKey = "TITLE_WAVE_SAVED";
+  static constexpr const char* kNextWaveKey = "BUTTON_NEXT_WAVE";
+
   // Scene data.
   engine::Ref<SourceBarUI> sourceBarUI;
   engine::Ref<TopButtonAction> topButtonAction;

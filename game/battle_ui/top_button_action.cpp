@@ -6,6 +6,7 @@
 #include "game/battle/game_manager.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
+#include "game/prefabs/sprite_loading.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ void TopButtonAction::PauseToggle() {
   if (manager == nullptr) return;
   const bool running = world().time().timeScale() > 0.0f;
   manager->SetPause(!running);
-  if (engine::Label* icon = pauseImage.get()) icon->SetText(running ? kPlayCaption : kPauseCaption);
+  ShowPauseImage(running ? playSprite : pauseSprite);
 }
 
 void TopButtonAction::SpeedToggle() {
@@ -78,7 +79,11 @@ void TopButtonAction::SpeedToggle() {
   const float speed = world().time().timeScale() <= 1.0f ? 2.0f : 1.0f;
   manager->SetTimeScale(speed);
   if (engine::Label* label = timeText.get()) label->SetText(fmt::format("{}X", speed));
-  if (engine::Label* icon = pauseImage.get()) icon->SetText(kPauseCaption);
+  ShowPauseImage(pauseSprite);
+}
+
+void TopButtonAction::ShowPauseImage(const std::string& sprite) {
+  if (engine::UiImage* image = pauseImage.get()) SetSprite(world(), *image, sprite);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 
 namespace game {
 
@@ -12,16 +15,17 @@ namespace game {
 // tutorial level).
 class TopButtonAction : public engine::Component {
  public:
-  static constexpr const char* kPauseCaption = "II";
-  static constexpr const char* kPlayCaption = ">";
-
   // Scene data.
   engine::Ref<engine::Button> pauseButton;
   engine::Ref<engine::Button> fastButton;
   engine::Ref<engine::Button> settingButton;
   engine::Ref<engine::Button> resetButton;
   engine::Ref<engine::Button> saveButton;
-  engine::Ref<engine::Label> pauseImage;  // shows the pause or the play symbol
+  // The pause button's image: `pauseSprite` while the game runs, `playSprite` while paused
+  // (sprite ids of the render system's store).
+  engine::Ref<engine::UiImage> pauseImage;
+  std::string playSprite;
+  std::string pauseSprite;
   engine::Ref<engine::Label> timeText;
 
   void InitView();
@@ -31,6 +35,9 @@ class TopButtonAction : public engine::Component {
   void SetActiveSaveButton(bool active);
   void PauseToggle();
   void SpeedToggle();
+
+ private:
+  void ShowPauseImage(const std::string& sprite);
 };
 
 }  // namespace game

@@ -338,11 +338,9 @@ TEST(TopButtonAction, WaitForTheFirstWaveThenTogglePauseAndSpeed) {
 
   buttons.PauseToggle();
   EXPECT_EQ(b.scale(), 0.0f);
-  EXPECT_EQ(buttons.pauseImage->text(), TopButtonAction::kPlayCaption);
   buttons.SpeedToggle();  // resumes at 2
   EXPECT_EQ(b.scale(), 2.0f);
   EXPECT_EQ(buttons.timeText->text(), "2X");
-  EXPECT_EQ(buttons.pauseImage->text(), TopButtonAction::kPauseCaption);
   buttons.PauseToggle();
   buttons.PauseToggle();
   EXPECT_EQ(b.scale(), 2.0f) << "resuming restores the chosen speed";

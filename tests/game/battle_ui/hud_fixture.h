@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
@@ -10,6 +11,7 @@
 #include "engine/testing/test_world.h"
 #include "engine/ui/ui_system.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/data/app_data.h"
 #include "game/data/player/new_player.h"
@@ -55,17 +57,20 @@ inline GameConfig HudConfig() {
   return config;
 }
 
-// English and German texts for the hint keys of HudConfig.
+// English and German texts ("<key> en", "<key> de") for the hint keys of HudConfig and the
+// HUD's own captions.
 inline std::unique_ptr<engine::Localization> HudTexts() {
-  std::string entries;
+  std::vector<std::string> keys{GameUI::kWaveTitleKey, GameUI::kWaveSavedKey, GameUI::kNextWaveKey};
   for (const char* prefix : {"normal", "dungeon", "checkpoint"}) {
     for (const char* part : {"title", "desc"}) {
-      for (const char* item : {"a", "b"}) {
-        const std::string key = std::string(prefix) + "_" + part + "_" + item;
-        if (!entries.empty()) entries += ",";
-        entries += "\"" + key + "\":{\"en\":\"" + key + " en\",\"de\":\"" + key + " de\"}";
-      }
+      for (const char* item : {"a", "b"})
+        keys.push_back(std::string(prefix) + "_" + part + "_" + item);
     }
+  }
+  std::string entries;
+  for (const std::string& key : keys) {
+    if (!entries.empty()) entries += ",";
+    entries += "\"" + key + "\":{\"en\":\"" + key + " en\",\"de\":\"" + key + " de\"}";
   }
   std::string error;
   auto table = engine::LocaleTable::Parse(

@@ -1,0 +1,221 @@
+#include "game/scenes/hud_layout.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/world.h"
+#include "engine/locale/localized_label.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/battle_ui/game_ui.h"
+#include "game/battle_ui/source_bar_ui.h"
+#include "game/battle_ui/top_button_action.h"
+
+namespace game {
+
+namespace {
+
+using engine::RectTransform;
+
+// The battle popups' palette, used as plain fills where no sprite can be drawn (headless runs).
+constexpr engine::Color kPlate{0.27f, 0.2f, 0.15f, 0.92f};
+constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
+constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+constexpr engine::Color kRibbon{0.85f, 0.26f, 0.23f, 1.0f};
+constexpr engine::Color kCream{0.97f, 0.93f, 0.82f, 1.0f};
+constexpr engine::Color kHeart{0.86f, 0.25f, 0.22f, 1.0f};
+constexpr engine::Color kCoin{0.95f, 0.76f, 0.19f, 1.0f};
+constexpr engine::Color kFlag{0.85f, 0.85f, 0.9f, 1.0f};
+constexpr engine::Color kSkull{0.95f, 0.95f, 0.9f, 1.0f};
+// A button that takes no presses is drawn darker, icon and all (the icons are part of the
+// buttons' sprites), and a little see-through.
+constexpr engine::Button::Colors kButtonColors{
+    engine::Color::White(), {0.8f, 0.8f, 0.8f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.85f}};
+// Border of the sliced gold button, in its SVG pixels (tools/make_battle_sprites.py); the
+// plates and ribbons are drawn at their layout sizes (tools/make_hud_sprites.py).
+constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
+
+constexpr engine::Vec2 kBarSize{780, 104};
+constexpr float kCounterWidth = 260;  // one of the bar's three sections
+constexpr engine::Vec2 kIconSize{80, 80};
+constexpr engine::Vec2 kTopButtonSize{108, 108};
+constexpr float kTopButtonStep = 124;
+constexpr engine::Vec2 kNextWaveSize{330, 104};
+constexpr engine::Vec2 kToastSize{620, 120};
+
+// An element anchored at `anchor` of its parent (0..1 each way) with its pivot there, offset by
+// `offset` reference pixels.
+RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
+                     engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+  RectTransform& rect = RectTransform::Create(world, name, &parent);
+  rect.SetAnchors(anchor, anchor);
+  rect.SetPivot(anchor);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(offset);
+  return rect;
+}
+
+RectTransform& Centred(engine::World& world, const std::string& name, RectTransform& parent,
+                       engine::Vec2 offset, engine::Vec2 size) {
+  return Place(world, name, parent, {0.5f, 0.5f}, offset, size);
+}
+
+// An image of `sprite`; a plain `fallback` fill when nothing draws sprites.
+engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
+                     engine::Color fallback, bool blocks,
+                     const engine::UiImage::Border* sliced = nullptr) {
+  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
+  image.SetRaycastTarget(blocks);
+  auto* render = world.GetSystem<engine::RenderSystem>();
+  if (render == nullptr) {
+    image.SetColor(fallback);
+    return image;
+  }
+  image.SetSprite(render->sprites().Load(sprite));
+  if (sliced != nullptr) {
+    image.SetType(engine::UiImage::Type::Sliced);
+    image.SetBorder(*sliced);
+  } else {
+    image.SetPreserveAspect(true);
+  }
+  return image;
+}
+
+// A one-line label that shrinks to fit its box (long languages, large counts).
+engine::Label& Text(RectTransform& rect, const std::string& text, int size, engine::Color color,
+                    bool bold = false,
+                    engine::HorizontalAlign align = engine::HorizontalAlign::Center) {
+  auto& label = rect.gameObject().AddComponent<engine::Label>();
+  label.SetText(text);
+  label.SetFontSize(size);
+  label.SetAutoSize(true, size / 2, size);
+  label.SetWrap(false);
+  label.SetBold(bold);
+  label.SetColor(color);
+  label.SetAlignment(align, engine::VerticalAlign::Middle);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+// A label showing `key` of the "Localization" table; `text` stands until the table is read.
+engine::Label& Localized(RectTransform& rect, const std::string& key, const std::string& text,
+                         int size, engine::Color color) {
+  engine::Label& label = Text(rect, text, size, color, true);
+  rect.gameObject().AddComponent<engine::LocalizedLabel>().SetKey(key);
+  return label;
+}
+
+// One section of the resource bar: its icon, then its number.
+engine::Label& Counter(engine::World& world, RectTransform& plate, const std::string& name, float x,
+                       std::string_view icon, engine::Color fallback) {
+  RectTransform& box = Place(world, name, plate, {0, 0.5f}, {x, 0}, {kCounterWidth, kBarSize.y});
+  Art(world, Place(world, "Icon", box, {0, 0.5f}, {22, 0}, kIconSize), icon, fallback, false);
+  RectTransform& text = Place(world, "Text", box, {1, 0.5f}, {-16, 2}, {142, 80});
+  return Text(text, "0", 50, engine::Color::White(), true, engine::HorizontalAlign::Left);
+}
+
+engine::Button& TopButton(engine::World& world, RectTransform& parent, const std::string& name,
+                          int slot, std::string_view sprite, engine::UiImage** face = nullptr) {
+  RectTransform& rect =
+      Place(world, name, parent, {1, 1}, {-24 - kTopButtonStep * static_cast<float>(slot), -18},
+            kTopButtonSize);
+  engine::UiImage& image = Art(world, rect, sprite, kButton, true);
+  if (face != nullptr) *face = &image;
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  button.SetColors(kButtonColors);
+  return button;
+}
+
+void BuildSourceBar(engine::World& world, RectTransform& root, GameUI& ui) {
+  RectTransform& bar = Place(world, "SourceBar", root, {0, 1}, {24, -20}, kBarSize);
+  Art(world, bar, "ui/hud_bar", kPlate, false);
+  auto& source = bar.gameObject().AddComponent<SourceBarUI>();
+  source.healthText = &Counter(world, bar, "Health", 0, "icons/heart", kHeart);
+  source.cointText = &Counter(world, bar, "Coin", kCounterWidth, "icons/coin", kCoin);
+  source.waveText = &Counter(world, bar, "Wave", 2 * kCounterWidth, "icons/wave", kFlag);
+  // The dungeon's skulls hang under the bar on a plate of their own.
+  RectTransform& skulls =
+      Place(world, "Skulls", root, {0, 1}, {24, -136}, {kCounterWidth, kBarSize.y});
+  Art(world, skulls, "ui/hud_plate", kPlate, false);
+  source.skullParent = &skulls.gameObject();
+  source.skullText = &Counter(world, skulls, "Skull", 0, "icons/skull", kSkull);
+  ui.sourceBarUI = &source;
+}
+
+void BuildTopButtons(engine::World& world, RectTransform& root, GameUI& ui) {
+  auto& buttons = root.gameObject().AddComponent<TopButtonAction>();
+  buttons.pauseSprite = "ui/button_pause";
+  buttons.playSprite = "ui/button_play";
+  engine::UiImage* pauseFace = nullptr;
+  buttons.pauseButton = &TopButton(world, root, "Pause", 0, buttons.pauseSprite, &pauseFace);
+  buttons.pauseImage = pauseFace;
+  engine::Button& speed = TopButton(world, root, "Speed", 1, "ui/button_speed");
+  buttons.fastButton = &speed;
+  // The speed is written on the button's face, above its lip.
+  RectTransform& face = *speed.gameObject().GetComponent<RectTransform>();
+  RectTransform& caption = Centred(world, "Caption", face, {0, 4}, {90, 70});
+  buttons.timeText = &Text(caption, "1X", 50, kInk, true);
+  buttons.settingButton = &TopButton(world, root, "Settings", 2, "ui/button_settings");
+  buttons.resetButton = &TopButton(world, root, "Restart", 3, "ui/button_restart");
+  buttons.saveButton = &TopButton(world, root, "Save", 4, "ui/button_save");
+  ui.topButtonAction = &buttons;
+}
+
+// The wave banner: "Wave" on the left half of a ribbon slides in from the left, its number on
+// the right half from the right, and the halves meet at the clasp. Each half slides inside a
+// holder that keeps it at its place in the banner.
+void BuildWaveBanner(engine::World& world, RectTransform& root, GameUI& ui) {
+  RectTransform& titleHolder = Centred(world, "WaveTitle", root, {-120, 200}, {440, 150});
+  RectTransform& title = Centred(world, "Slide", titleHolder, {0, 0}, {440, 150});
+  Art(world, title, "ui/banner_left", kRibbon, false);
+  // The ribbon's tail takes its left 60 pixels.
+  Localized(Centred(world, "Caption", title, {30, -4}, {340, 86}), GameUI::kWaveTitleKey, "Wave",
+            72, kCream);
+  RectTransform& numberHolder = Centred(world, "WaveNumber", root, {220, 200}, {240, 150});
+  RectTransform& number = Centred(world, "Slide", numberHolder, {0, 0}, {240, 150});
+  Art(world, number, "ui/banner_right", kRibbon, false);
+  ui.waveNumberLabel =
+      &Text(Centred(world, "Number", number, {-14, -4}, {140, 90}), "1", 84, kCream, true);
+  ui.waveTitleText = &title;
+  ui.waveNumberText = &number;
+}
+
+}  // namespace
+
+RectTransform& BuildHud(engine::World& world, GameUI& ui) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "HUD");
+  RectTransform& root = canvas.rectTransform();
+  RectTransform& markers = RectTransform::Create(world, "NextWaves", &root);
+  markers.StretchToParent();
+
+  BuildSourceBar(world, root, ui);
+  BuildTopButtons(world, root, ui);
+  BuildWaveBanner(world, root, ui);
+
+  // The "wave saved" toast hangs from the top edge; the hub hides it at start.
+  RectTransform& toast = Place(world, "WaveSaved", root, {0.5f, 1}, {0, -150}, kToastSize);
+  Art(world, toast, "ui/hud_toast", kPlate, false);
+  Art(world, Place(world, "Icon", toast, {0, 0.5f}, {24, 0}, kIconSize), "icons/save", kButton,
+      false);
+  Localized(Place(world, "Caption", toast, {1, 0.5f}, {-30, 0}, {470, 90}), GameUI::kWaveSavedKey,
+            "Wave saved", 52, kCream);
+  ui.popupWaveSaved = &toast;
+
+  RectTransform& next = Place(world, "NextWave", root, {0, 0}, {24, 24}, kNextWaveSize);
+  engine::UiImage& plate = Art(world, next, "ui/popup_button", kButton, true, &kButtonBorder);
+  auto& button = next.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&plate);
+  button.SetColors(kButtonColors);
+  ui.nextWaveButton = &button;
+  Art(world, Place(world, "Icon", next, {0, 0.5f}, {20, 4}, {72, 72}), "icons/wave", kFlag, false);
+  Localized(Place(world, "Caption", next, {1, 0.5f}, {-22, 6}, {218, 80}), GameUI::kNextWaveKey,
+            "Next wave", 46, kInk);
+  return markers;
+}
+
+}  // namespace game
