@@ -201,7 +201,7 @@ STEEL = "#9aa3ad"
 def heart():
     return (f'<path d="M50 90 C22 70 6 54 8 34 C10 18 22 9 35 10 C43 11 48 16 50 22 '
             f'C52 16 57 11 65 10 C78 9 90 18 92 34 C94 54 78 70 50 90 Z" fill="{RED}" {line(w=5)}/>'
-            f'<path d="M50 80 C30 66 18 54 17 38 C30 56 40 64 50 70 Z" fill="{RED_DARK}" '
+            f'<path d="M50 80 C70 66 82 54 83 38 C70 56 60 64 50 70 Z" fill="{RED_DARK}" '
             f'opacity="0.6"/>'
             '<ellipse cx="30" cy="30" rx="9" ry="6" fill="#ffffff" opacity="0.6" '
             'transform="rotate(-35 30 30)"/>')
@@ -272,9 +272,9 @@ def restart_symbol():
     # The head points along the arc's direction at its start, so it reads as "go round again".
     tx, ty = math.cos(start), math.sin(start)
     nx, ny = -ty, tx
-    tip = (x0 + 17 * tx, y0 + 17 * ty)
-    head = (f'M{tip[0]:.1f} {tip[1]:.1f} L{x0 - 4 * tx + 16 * nx:.1f} {y0 - 4 * ty + 16 * ny:.1f} '
-            f'L{x0 - 4 * tx - 16 * nx:.1f} {y0 - 4 * ty - 16 * ny:.1f} Z')
+    tip = (x0 + 21 * tx, y0 + 21 * ty)
+    head = (f'M{tip[0]:.1f} {tip[1]:.1f} L{x0 - 4 * tx + 19 * nx:.1f} {y0 - 4 * ty + 19 * ny:.1f} '
+            f'L{x0 - 4 * tx - 19 * nx:.1f} {y0 - 4 * ty - 19 * ny:.1f} Z')
     return (f'<path d="{arc}" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>'
             f'<path d="{arc}" fill="none" stroke="{CREAM}" stroke-width="11" stroke-linecap="round"/>'
             f'<path d="{head}" fill="{CREAM}" {line(w=5)}/>')
@@ -308,7 +308,7 @@ def plate(name, w, h, dividers=()):
     # The HUD's dark plate, drawn at its layout size like the popups' panels.
     svg(name, w, h,
         f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{h * 0.3:.0f}" '
-        f'fill="{WOOD_DARK}" fill-opacity="0.92" {line(w=6)}/>'
+        f'fill="{WOOD_DARK}" {line(w=6)}/>'
         f'<rect x="11" y="11" width="{w - 22}" height="{h - 22}" rx="{h * 0.3 - 8:.0f}" '
         f'fill="none" stroke="{GOLD}" stroke-width="3" opacity="0.7"/>'
         + "".join(f'<path d="M{x} {h * 0.25:.0f} V{h * 0.75:.0f}" stroke="{GOLD}" '

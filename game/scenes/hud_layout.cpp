@@ -22,7 +22,7 @@ namespace {
 using engine::RectTransform;
 
 // The battle popups' palette, used as plain fills where no sprite can be drawn (headless runs).
-constexpr engine::Color kPlate{0.27f, 0.2f, 0.15f, 0.92f};
+constexpr engine::Color kPlate{0.27f, 0.2f, 0.15f, 1.0f};
 constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
 constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kRibbon{0.85f, 0.26f, 0.23f, 1.0f};
@@ -32,9 +32,9 @@ constexpr engine::Color kCoin{0.95f, 0.76f, 0.19f, 1.0f};
 constexpr engine::Color kFlag{0.85f, 0.85f, 0.9f, 1.0f};
 constexpr engine::Color kSkull{0.95f, 0.95f, 0.9f, 1.0f};
 // A button that takes no presses is drawn darker, icon and all (the icons are part of the
-// buttons' sprites), and a little see-through.
+// buttons' sprites); opaque, so the map does not show through it.
 constexpr engine::Button::Colors kButtonColors{
-    engine::Color::White(), {0.8f, 0.8f, 0.8f, 1.0f}, {0.5f, 0.5f, 0.5f, 0.85f}};
+    engine::Color::White(), {0.8f, 0.8f, 0.8f, 1.0f}, {0.58f, 0.58f, 0.58f, 1.0f}};
 // Border of the sliced gold button, in its SVG pixels (tools/make_battle_sprites.py); the
 // plates and ribbons are drawn at their layout sizes (tools/make_hud_sprites.py).
 constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};

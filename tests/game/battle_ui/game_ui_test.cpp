@@ -63,6 +63,9 @@ TEST(GameUI, EveryLanguageHasTheHudCaptions) {
 TEST(GameUI, PictureOfTheHud) {
   testing::TowerBattle b("1", {}, {}, true);
   if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
+  // The loading screen's clouds part on real time while the battle waits for its first wave.
+  EXPECT_TRUE(
+      b.world.StepUntil([&] { return !b.manager->loadingView->gameObject().activeSelf(); }, 600));
   std::string error;
   EXPECT_TRUE(b.render->SaveScreenshot(b.world, "hud_waiting_headless.png", &error)) << error;
   b.StartFirstWave();
