@@ -213,8 +213,10 @@ RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   button.SetColors(kButtonColors);
   ui.nextWaveButton = &button;
   Art(world, Place(world, "Icon", next, {0, 0.5f}, {20, 4}, {72, 72}), "icons/wave", kFlag, false);
-  Localized(Place(world, "Caption", next, {1, 0.5f}, {-22, 6}, {218, 80}), GameUI::kNextWaveKey,
-            "Next wave", 46, kInk);
+  // Long languages take two lines rather than a tiny one.
+  Localized(Place(world, "Caption", next, {1, 0.5f}, {-22, 6}, {218, 84}), GameUI::kNextWaveKey,
+            "Next wave", 46, kInk)
+      .SetWrap(true);
   return markers;
 }
 
