@@ -190,6 +190,19 @@ void BuildWaveBanner(engine::World& world, RectTransform& root, GameUI& ui) {
 RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   engine::Canvas& canvas = engine::Canvas::Create(world, "HUD");
   RectTransform& root = canvas.rectTransform();
+  // The next-wave button lies under the markers: a marker is what starts the first wave, and a
+  // road may enter the screen behind the button's corner.
+  RectTransform& next = Place(world, "NextWave", root, {0, 0}, {24, 24}, kNextWaveSize);
+  engine::UiImage& plate = Art(world, next, "ui/popup_button", kButton, true, &kButtonBorder);
+  auto& button = next.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&plate);
+  button.SetColors(kButtonColors);
+  ui.nextWaveButton = &button;
+  Art(world, Place(world, "Icon", next, {0, 0.5f}, {20, 4}, {72, 72}), "icons/wave", kFlag, false);
+  // Long languages take two lines rather than a tiny one.
+  Localized(Place(world, "Caption", next, {1, 0.5f}, {-22, 6}, {218, 84}), GameUI::kNextWaveKey,
+            "Next wave", 46, kInk)
+      .SetWrap(true);
   RectTransform& markers = RectTransform::Create(world, "NextWaves", &root);
   markers.StretchToParent();
 
@@ -206,17 +219,6 @@ RectTransform& BuildHud(engine::World& world, GameUI& ui) {
             "Wave saved", 52, kCream);
   ui.popupWaveSaved = &toast;
 
-  RectTransform& next = Place(world, "NextWave", root, {0, 0}, {24, 24}, kNextWaveSize);
-  engine::UiImage& plate = Art(world, next, "ui/popup_button", kButton, true, &kButtonBorder);
-  auto& button = next.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&plate);
-  button.SetColors(kButtonColors);
-  ui.nextWaveButton = &button;
-  Art(world, Place(world, "Icon", next, {0, 0.5f}, {20, 4}, {72, 72}), "icons/wave", kFlag, false);
-  // Long languages take two lines rather than a tiny one.
-  Localized(Place(world, "Caption", next, {1, 0.5f}, {-22, 6}, {218, 84}), GameUI::kNextWaveKey,
-            "Next wave", 46, kInk)
-      .SetWrap(true);
   return markers;
 }
 
