@@ -1,19 +1,17 @@
 #include "game/scenes/pause_layout.h"
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/locale/localized_label.h"
-#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/popup_confirm_lose_empire_gift.h"
 #include "game/battle_ui/popup_pause.h"
+#include "game/scenes/layout_kit.h"
 
 namespace game {
 
@@ -23,7 +21,6 @@ using engine::RectTransform;
 
 // The battle popups' palette (see the reward screen), used as plain fills where no sprite
 // can be drawn (headless runs).
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
 constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
 constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
@@ -38,80 +35,14 @@ constexpr engine::Color kGiftColors[] = {
 constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 constexpr engine::Vec2 kButtonSize{320, 110};
 
-RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
-                     engine::Vec2 offset, engine::Vec2 size) {
-  RectTransform& rect = RectTransform::Create(world, name, &parent);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-// An image of `sprite`, white-tinted; a plain `fallback` fill when nothing draws sprites.
-engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
-                     engine::Color fallback, bool blocks,
-                     const engine::UiImage::Border* sliced = nullptr) {
-  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
-  image.SetRaycastTarget(blocks);
-  auto* render = world.GetSystem<engine::RenderSystem>();
-  if (render == nullptr) {
-    image.SetColor(fallback);
-    return image;
-  }
-  image.SetSprite(render->sprites().Load(sprite));
-  if (sliced != nullptr) {
-    image.SetType(engine::UiImage::Type::Sliced);
-    image.SetBorder(*sliced);
-  } else {
-    image.SetPreserveAspect(true);
-  }
-  return image;
-}
-
-engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
-                    const std::string& text, int size, engine::Vec2 offset, engine::Vec2 box,
-                    engine::Color color = engine::Color::White()) {
-  RectTransform& rect = Place(world, name, parent, offset, box);
-  auto& label = rect.gameObject().AddComponent<engine::Label>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
-// A label showing `key` of the "Localization" table; `text` stands until the table is read.
-engine::LocalizedLabel& Localized(engine::World& world, RectTransform& parent,
-                                  const std::string& name, const std::string& key,
-                                  const std::string& text, int size, engine::Vec2 offset,
-                                  engine::Vec2 box, engine::Color color = engine::Color::White()) {
-  engine::Label& label = Text(world, parent, name, text, size, offset, box, color);
-  auto& localized = label.gameObject().AddComponent<engine::LocalizedLabel>();
-  localized.SetKey(key);
-  return localized;
-}
-
 engine::Button& Action(engine::World& world, RectTransform& parent, const std::string& name,
                        const std::string& key, const std::string& caption, engine::Vec2 offset) {
   RectTransform& rect = Place(world, name, parent, offset, kButtonSize);
-  engine::UiImage& image = Art(world, rect, "ui/popup_button", kButton, true, &kButtonBorder);
+  engine::UiImage& image = SlicedArt(world, rect, "ui/popup_button", kButton, kButtonBorder);
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
   Localized(world, rect, "Caption", key, caption, 44, {0, 4}, kButtonSize, kInk);
   return button;
-}
-
-// A full-screen dimmed holder that blocks the interface below, on a canvas of its own.
-RectTransform& Screen(engine::World& world, const std::string& canvasName,
-                      const std::string& name) {
-  engine::Canvas& canvas = engine::Canvas::Create(world, canvasName);
-  RectTransform& screen = RectTransform::Create(world, name, &canvas.rectTransform());
-  screen.StretchToParent();
-  auto& dim = screen.gameObject().AddComponent<engine::UiImage>();
-  dim.SetColor(kDim);
-  dim.SetRaycastTarget(true);
-  return screen;
 }
 
 PopupPause& BuildPauseMenu(engine::World& world) {

@@ -1,20 +1,17 @@
 #include "game/scenes/potion_exchange_layout.h"
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/world.h"
 #include "engine/locale/localized_label.h"
-#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/data/app_data.h"
-#include "game/prefabs/sprite_loading.h"
+#include "game/scenes/layout_kit.h"
 #include "game/shop_ui/potion_item_view.h"
 
 namespace game {
@@ -24,7 +21,6 @@ namespace {
 using engine::RectTransform;
 
 // The battle popups' palette, used as plain fills where no sprite can be drawn (headless runs).
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
 constexpr engine::Color kCard{0.36f, 0.27f, 0.2f, 1.0f};
 constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
@@ -40,73 +36,16 @@ constexpr int kOfferSlots = 3;
 constexpr float kCardSpacing = 330.0f;
 constexpr const char* kPotionIcon = "shop/potion_1";
 
-RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
-                     engine::Vec2 offset, engine::Vec2 size) {
-  RectTransform& rect = RectTransform::Create(world, name, &parent);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-engine::UiImage& Fill(RectTransform& rect, engine::Color color, bool blocks = false) {
-  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
-  image.SetColor(color);
-  image.SetRaycastTarget(blocks);
-  return image;
-}
-
-// The battle popups' art `sprite`, sliced when given a border; a plain `fallback` fill when
-// nothing draws sprites.
-engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
-                     engine::Color fallback, const engine::UiImage::Border* sliced = nullptr) {
-  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
-  image.SetRaycastTarget(true);
-  auto* render = world.GetSystem<engine::RenderSystem>();
-  if (render == nullptr) {
-    image.SetColor(fallback);
-    return image;
-  }
-  image.SetSprite(render->sprites().Load(sprite));
-  if (sliced != nullptr) {
-    image.SetType(engine::UiImage::Type::Sliced);
-    image.SetBorder(*sliced);
-  }
-  return image;
-}
-
-// A picture of the sprite `id`, keeping its proportions inside `size`.
-engine::UiImage& Icon(engine::World& world, RectTransform& parent, const std::string& name,
-                      const std::string& id, engine::Vec2 offset, engine::Vec2 size) {
-  engine::UiImage& image = Fill(Place(world, name, parent, offset, size), engine::Color::White());
-  image.SetPreserveAspect(true);
-  if (!id.empty()) SetSprite(world, image, id);
-  return image;
-}
-
-engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
-                    const std::string& text, int size, engine::Vec2 offset, engine::Vec2 box,
-                    engine::Color color = engine::Color::White()) {
-  RectTransform& rect = Place(world, name, parent, offset, box);
-  auto& label = rect.gameObject().AddComponent<engine::Label>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
 PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
   RectTransform& card =
       Place(world, "Item" + std::to_string(slot), parent,
             {static_cast<float>(slot - (kOfferSlots - 1) / 2) * kCardSpacing, -40}, {290, 380});
-  Art(world, card, "ui/potion_card", kCard);
+  Art(world, card, "ui/potion_card", kCard, true, ArtFit::Stretch);
   auto& item = card.gameObject().AddComponent<PotionItemView>();
   item.icon = &Icon(world, card, "Icon", "", {0, 80}, {150, 160});
   item.countPotion = &Text(world, card, "Count", "X 0", 48, {0, -30}, {260, 70});
   RectTransform& buy = Place(world, "Exchange", card, {0, -130}, {240, 90});
-  Art(world, buy, "ui/popup_button", kButton, &kButtonBorder);
+  SlicedArt(world, buy, "ui/popup_button", kButton, kButtonBorder);
   item.exchangeButton = &buy.gameObject().AddComponent<engine::Button>();
   item.currencyIcon = &Icon(world, buy, "Currency", "", {-60, 0}, {56, 56});
   item.priceGem = &Text(world, buy, "Price", "0", 44, {30, 0}, {130, 80}, kInk);
@@ -116,22 +55,15 @@ PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
 }  // namespace
 
 PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
-  engine::Canvas& canvas = engine::Canvas::Create(world, "PotionExchangeCanvas");
-  RectTransform& viewRect =
-      RectTransform::Create(world, "PopupExchangePotion", &canvas.rectTransform());
-  viewRect.StretchToParent();
-  Fill(viewRect, kDim, true);
+  RectTransform& viewRect = Screen(world, "PotionExchangeCanvas", "PopupExchangePotion");
   auto& view = viewRect.gameObject().AddComponent<PopupExchangePotionGameUI>();
   view.canvasGroup = &viewRect.gameObject().AddComponent<engine::CanvasGroup>();
 
   RectTransform& panel = Place(world, "Popup", viewRect, {0, 0}, {1100, 620});
-  Art(world, panel, "ui/potion_panel", kPanel);
+  Art(world, panel, "ui/potion_panel", kPanel, true, ArtFit::Stretch);
   view.popup = &panel;
-  // "Potions" stands until the string table is read.
-  Text(world, panel, "Title", "Potions", 72, {0, 240}, {700, 100}, kTitle)
-      .gameObject()
-      .AddComponent<engine::LocalizedLabel>()
-      .SetKey("TITLE_EXCHANGE_POTION");
+  Localized(world, panel, "Title", "TITLE_EXCHANGE_POTION", "Potions", 72, {0, 240}, {700, 100},
+            kTitle);
 
   // The balances: gems on the left, potions on the right of the title row.
   const AppData* data = AppData::Instance(world);
@@ -146,7 +78,7 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   }
 
   RectTransform& close = Place(world, "Close", panel, {520, 280}, {90, 90});
-  Art(world, close, "ui/popup_button", kButton, &kButtonBorder);
+  SlicedArt(world, close, "ui/popup_button", kButton, kButtonBorder);
   view.closeButton = &close.gameObject().AddComponent<engine::Button>();
   Text(world, close, "Caption", "X", 52, {0, 0}, {90, 90}, kInk);
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
+#include "game/scenes/layout_kit.h"
 
 namespace game {
 
@@ -17,42 +17,12 @@ namespace {
 
 using engine::RectTransform;
 
-constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
 constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
 constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
 constexpr engine::Color kStar{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr engine::Color kGold{0.95f, 0.76f, 0.19f, 1.0f};
 constexpr engine::Color kGem{0.45f, 0.85f, 0.95f, 1.0f};
-
-RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
-                     engine::Vec2 offset, engine::Vec2 size) {
-  RectTransform& rect = RectTransform::Create(world, name, &parent);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-engine::UiImage& Fill(RectTransform& rect, engine::Color color, bool blocks = false) {
-  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
-  image.SetColor(color);
-  image.SetRaycastTarget(blocks);
-  return image;
-}
-
-engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
-                    const std::string& text, int size, engine::Vec2 offset, engine::Vec2 box,
-                    engine::Color color = engine::Color::White()) {
-  RectTransform& rect = Place(world, name, parent, offset, box);
-  auto& label = rect.gameObject().AddComponent<engine::Label>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  label.SetRaycastTarget(false);
-  return label;
-}
 
 engine::Button& Action(engine::World& world, RectTransform& parent, const std::string& name,
                        const std::string& caption, engine::Vec2 offset) {
@@ -66,10 +36,7 @@ engine::Button& Action(engine::World& world, RectTransform& parent, const std::s
 }  // namespace
 
 RewardScreen& BuildRewardScreen(engine::World& world) {
-  engine::Canvas& canvas = engine::Canvas::Create(world, "RewardCanvas");
-  RectTransform& screenRect = RectTransform::Create(world, "RewardScreen", &canvas.rectTransform());
-  screenRect.StretchToParent();
-  Fill(screenRect, kDim, true);
+  RectTransform& screenRect = Screen(world, "RewardCanvas", "RewardScreen");
   auto& screen = screenRect.gameObject().AddComponent<RewardScreen>();
   RectTransform& panel = Place(world, "Panel", screenRect, {0, 0}, {1000, 760});
   Fill(panel, kPanel, true);
@@ -143,10 +110,7 @@ RewardScreen& BuildRewardScreen(engine::World& world) {
 }
 
 PopupReviveView& BuildRevivePopup(engine::World& world) {
-  engine::Canvas& canvas = engine::Canvas::Create(world, "ReviveCanvas");
-  RectTransform& viewRect = RectTransform::Create(world, "PopupRevive", &canvas.rectTransform());
-  viewRect.StretchToParent();
-  Fill(viewRect, kDim, true);
+  RectTransform& viewRect = Screen(world, "ReviveCanvas", "PopupRevive");
   auto& view = viewRect.gameObject().AddComponent<PopupReviveView>();
   RectTransform& panel = Place(world, "Popup", viewRect, {0, 0}, {900, 640});
   Fill(panel, kPanel, true);
