@@ -12,7 +12,7 @@
 #include "engine/ui/state_animator.h"
 #include "engine/ui/ui_image.h"
 #include "game/battle_ui/loading_view.h"
-#include "game/prefabs/sprite_loading.h"
+#include "game/scenes/layout_kit.h"
 
 namespace game {
 
@@ -30,32 +30,6 @@ constexpr engine::Color kBarFill{0.91f, 0.76f, 0.35f, 1.0f};
 constexpr float kCloudOverlap = 260.0f;
 constexpr float kCloudBleed = 40.0f;
 constexpr float kCloudPartSeconds = 0.9f;
-
-RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
-                     engine::Vec2 offset, engine::Vec2 size) {
-  RectTransform& rect = RectTransform::Create(world, name, &parent);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-engine::UiImage& Picture(engine::World& world, RectTransform& rect, std::string_view sprite) {
-  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
-  if (!sprite.empty()) SetSprite(world, image, sprite);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-engine::Label& Text(engine::World& world, RectTransform& parent, const std::string& name,
-                    engine::Vec2 offset, engine::Vec2 box, int size, engine::Color color) {
-  RectTransform& rect = Place(world, name, parent, offset, box);
-  auto& label = rect.gameObject().AddComponent<engine::Label>();
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-  label.SetRaycastTarget(false);
-  return label;
-}
 
 // One cloud bank over its half of the screen, reaching past the middle.
 RectTransform& CloudBank(engine::World& world, RectTransform& clouds, bool left) {
@@ -92,15 +66,12 @@ void HintCard(engine::World& world, RectTransform& panel, const std::string& nam
               engine::Ref<engine::Label>& description) {
   RectTransform& card = Place(world, name, panel, {x, 40}, {620, 500});
   Picture(world, card, "ui/hint_card");
-  RectTransform& picture = Place(world, "Image", card, {0, 110}, {220, 220});
-  auto& hintImage = Picture(world, picture, "");
-  hintImage.SetPreserveAspect(true);
-  image = &hintImage;
+  image = &Icon(world, card, "Image", "", {0, 110}, {220, 220});
   // Texts shrink to fit: some languages run much longer than others.
-  title = &Text(world, card, "Title", {0, -40}, {560, 70}, 44, kInk);
+  title = &Text(world, card, "Title", "", 44, {0, -40}, {560, 70}, kInk);
   title->SetBold(true);
   title->SetAutoSize(true, 28, 44);
-  engine::Label& body = Text(world, card, "Description", {0, -140}, {560, 130}, 30, kInk);
+  engine::Label& body = Text(world, card, "Description", "", 30, {0, -140}, {560, 130}, kInk);
   body.SetWrap(true);
   body.SetAutoSize(true, 18, 30);
   description = &body;
@@ -129,17 +100,16 @@ LoadingView& BuildLoadingView(engine::World& world) {
   view.popup = &popup.gameObject();
   RectTransform& panel = Place(world, "Panel", popup, {0, 0}, {1480, 860});
   Picture(world, panel, "ui/loading_panel");
-  Text(world, panel, "Title", {0, 350}, {1200, 120}, 96, kTitle).SetText("Gatehold");
+  Text(world, panel, "Title", "Gatehold", 96, {0, 350}, {1200, 120}, kTitle);
   HintCard(world, panel, "Hint1", -330, view.image1, view.title1, view.description1);
   HintCard(world, panel, "Hint2", 330, view.image2, view.title2, view.description2);
 
   RectTransform& slide = Place(world, "Slide", panel, {0, -330}, {900, 44});
-  slide.gameObject().AddComponent<engine::UiImage>().SetColor(kBarBack);
+  Fill(slide, kBarBack, true);
   RectTransform& fill = RectTransform::Create(world, "Fill", &slide);
   fill.StretchToParent();
   fill.SetSizeDelta({-8, -8});
-  auto& fillImage = fill.gameObject().AddComponent<engine::UiImage>();
-  fillImage.SetColor(kBarFill);
+  engine::UiImage& fillImage = Fill(fill, kBarFill, true);
   fillImage.SetType(engine::UiImage::Type::Filled);
   view.slider = &fillImage;
   view.slideParent = &slide.gameObject();
@@ -147,12 +117,11 @@ LoadingView& BuildLoadingView(engine::World& world) {
   // The tap-to-start button covers the whole screen: a tap anywhere starts.
   RectTransform& tap = RectTransform::Create(world, "TapToStart", &popup);
   tap.StretchToParent();
-  auto& catcher = tap.gameObject().AddComponent<engine::UiImage>();
-  catcher.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+  Fill(tap, {0.0f, 0.0f, 0.0f, 0.0f}, true);
   view.tapToStartButton = &tap.gameObject().AddComponent<engine::Button>();
   RectTransform& caption = Place(world, "Caption", tap, {0, -330}, {900, 90});
   Picture(world, caption, "ui/hint_card");
-  view.tapToStartText = &Text(world, caption, "Text", {0, 0}, {900, 90}, 52, kInk);
+  view.tapToStartText = &Text(world, caption, "Text", "", 52, {0, 0}, {900, 90}, kInk);
   view.tapToStartParent = &tap.gameObject();
   return view;
 }

@@ -13,6 +13,7 @@
 #include "game/battle/tower_manager.h"
 #include "game/battle/tower_zone_manager.h"
 #include "game/battle_ui/circle_button.h"
+#include "game/scenes/layout_kit.h"
 
 namespace game {
 
@@ -28,16 +29,6 @@ constexpr int kPriceFontSize = 34;
 // Slots in ring order: top, left, right, bottom (the sell slot).
 constexpr engine::Vec2 kSlotPlaces[] = {
     {0.0f, kSlotReach}, {-kSlotReach, 0.0f}, {kSlotReach, 0.0f}, {0.0f, -kSlotReach}};
-
-RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
-                     engine::Vec2 offset, engine::Vec2 size) {
-  RectTransform& rect = RectTransform::Create(world, name, &parent);
-  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
 
 engine::Button& ImageButton(RectTransform& rect) {
   auto& image = rect.gameObject().AddComponent<engine::UiImage>();
@@ -67,15 +58,8 @@ CircleButton& BuildTowerRing(engine::World& world) {
     ring.buttons.emplace_back(&ImageButton(slot));
     ring.images.emplace_back(slot.gameObject().GetComponent<engine::UiImage>());
     RectTransform& tag = Place(world, "Price", slot, {0.0f, -kSlotSize.y / 2.0f}, kTagSize);
-    auto& tagImage = tag.gameObject().AddComponent<engine::UiImage>();
-    tagImage.SetColor({0.23f, 0.16f, 0.12f, 0.85f});
-    tagImage.SetRaycastTarget(false);
-    RectTransform& text = Place(world, "Text", tag, {}, kTagSize);
-    auto& label = text.gameObject().AddComponent<engine::Label>();
-    label.SetFontSize(kPriceFontSize);
-    label.SetAlignment(engine::HorizontalAlign::Center, engine::VerticalAlign::Middle);
-    label.SetRaycastTarget(false);
-    ring.coinTexts.emplace_back(&label);
+    Fill(tag, {0.23f, 0.16f, 0.12f, 0.85f});
+    ring.coinTexts.emplace_back(&Text(world, tag, "Text", "", kPriceFontSize, {}, kTagSize));
     tag.gameObject().SetActive(false);
   }
 
