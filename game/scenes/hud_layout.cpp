@@ -5,7 +5,6 @@
 
 #include "engine/core/world.h"
 #include "engine/locale/localized_label.h"
-#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -14,6 +13,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
+#include "game/scenes/layout_kit.h"
 
 namespace game {
 
@@ -47,48 +47,10 @@ constexpr float kTopButtonStep = 124;
 constexpr engine::Vec2 kNextWaveSize{330, 104};
 constexpr engine::Vec2 kToastSize{620, 120};
 
-// An element anchored at `anchor` of its parent (0..1 each way) with its pivot there, offset by
-// `offset` reference pixels.
-RectTransform& Place(engine::World& world, const std::string& name, RectTransform& parent,
-                     engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
-  RectTransform& rect = RectTransform::Create(world, name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
-}
-
-RectTransform& Centred(engine::World& world, const std::string& name, RectTransform& parent,
-                       engine::Vec2 offset, engine::Vec2 size) {
-  return Place(world, name, parent, {0.5f, 0.5f}, offset, size);
-}
-
-// An image of `sprite`; a plain `fallback` fill when nothing draws sprites.
-engine::UiImage& Art(engine::World& world, RectTransform& rect, std::string_view sprite,
-                     engine::Color fallback, bool blocks,
-                     const engine::UiImage::Border* sliced = nullptr) {
-  auto& image = rect.gameObject().AddComponent<engine::UiImage>();
-  image.SetRaycastTarget(blocks);
-  auto* render = world.GetSystem<engine::RenderSystem>();
-  if (render == nullptr) {
-    image.SetColor(fallback);
-    return image;
-  }
-  image.SetSprite(render->sprites().Load(sprite));
-  if (sliced != nullptr) {
-    image.SetType(engine::UiImage::Type::Sliced);
-    image.SetBorder(*sliced);
-  } else {
-    image.SetPreserveAspect(true);
-  }
-  return image;
-}
-
 // A one-line label that shrinks to fit its box (long languages, large counts).
-engine::Label& Text(RectTransform& rect, const std::string& text, int size, engine::Color color,
-                    bool bold = false,
-                    engine::HorizontalAlign align = engine::HorizontalAlign::Center) {
+engine::Label& ShrinkingText(RectTransform& rect, const std::string& text, int size,
+                             engine::Color color, bool bold = false,
+                             engine::HorizontalAlign align = engine::HorizontalAlign::Center) {
   auto& label = rect.gameObject().AddComponent<engine::Label>();
   label.SetText(text);
   label.SetFontSize(size);
@@ -102,9 +64,9 @@ engine::Label& Text(RectTransform& rect, const std::string& text, int size, engi
 }
 
 // A label showing `key` of the "Localization" table; `text` stands until the table is read.
-engine::Label& Localized(RectTransform& rect, const std::string& key, const std::string& text,
-                         int size, engine::Color color) {
-  engine::Label& label = Text(rect, text, size, color, true);
+engine::Label& ShrinkingLocalized(RectTransform& rect, const std::string& key,
+                                  const std::string& text, int size, engine::Color color) {
+  engine::Label& label = ShrinkingText(rect, text, size, color, true);
   rect.gameObject().AddComponent<engine::LocalizedLabel>().SetKey(key);
   return label;
 }
@@ -112,17 +74,17 @@ engine::Label& Localized(RectTransform& rect, const std::string& key, const std:
 // One section of the resource bar: its icon, then its number.
 engine::Label& Counter(engine::World& world, RectTransform& plate, const std::string& name, float x,
                        std::string_view icon, engine::Color fallback) {
-  RectTransform& box = Place(world, name, plate, {0, 0.5f}, {x, 0}, {kCounterWidth, kBarSize.y});
-  Art(world, Place(world, "Icon", box, {0, 0.5f}, {22, 0}, kIconSize), icon, fallback, false);
-  RectTransform& text = Place(world, "Text", box, {1, 0.5f}, {-16, 2}, {142, 80});
-  return Text(text, "0", 50, engine::Color::White(), true, engine::HorizontalAlign::Left);
+  RectTransform& box = Place(world, name, plate, {x, 0}, {kCounterWidth, kBarSize.y}, {0, 0.5f});
+  Art(world, Place(world, "Icon", box, {22, 0}, kIconSize, {0, 0.5f}), icon, fallback, false);
+  RectTransform& text = Place(world, "Text", box, {-16, 2}, {142, 80}, {1, 0.5f});
+  return ShrinkingText(text, "0", 50, engine::Color::White(), true, engine::HorizontalAlign::Left);
 }
 
 engine::Button& TopButton(engine::World& world, RectTransform& parent, const std::string& name,
                           int slot, std::string_view sprite, engine::UiImage** face = nullptr) {
   RectTransform& rect =
-      Place(world, name, parent, {1, 1}, {-24 - kTopButtonStep * static_cast<float>(slot), -18},
-            kTopButtonSize);
+      Place(world, name, parent, {-24 - kTopButtonStep * static_cast<float>(slot), -18},
+            kTopButtonSize, {1, 1});
   engine::UiImage& image = Art(world, rect, sprite, kButton, true);
   if (face != nullptr) *face = &image;
   auto& button = rect.gameObject().AddComponent<engine::Button>();
@@ -132,7 +94,7 @@ engine::Button& TopButton(engine::World& world, RectTransform& parent, const std
 }
 
 void BuildSourceBar(engine::World& world, RectTransform& root, GameUI& ui) {
-  RectTransform& bar = Place(world, "SourceBar", root, {0, 1}, {24, -20}, kBarSize);
+  RectTransform& bar = Place(world, "SourceBar", root, {24, -20}, kBarSize, {0, 1});
   Art(world, bar, "ui/hud_bar", kPlate, false);
   auto& source = bar.gameObject().AddComponent<SourceBarUI>();
   source.healthText = &Counter(world, bar, "Health", 0, "icons/heart", kHeart);
@@ -140,7 +102,7 @@ void BuildSourceBar(engine::World& world, RectTransform& root, GameUI& ui) {
   source.waveText = &Counter(world, bar, "Wave", 2 * kCounterWidth, "icons/wave", kFlag);
   // The dungeon's skulls hang under the bar on a plate of their own.
   RectTransform& skulls =
-      Place(world, "Skulls", root, {0, 1}, {24, -136}, {kCounterWidth, kBarSize.y});
+      Place(world, "Skulls", root, {24, -136}, {kCounterWidth, kBarSize.y}, {0, 1});
   Art(world, skulls, "ui/hud_plate", kPlate, false);
   source.skullParent = &skulls.gameObject();
   source.skullText = &Counter(world, skulls, "Skull", 0, "icons/skull", kSkull);
@@ -158,8 +120,8 @@ void BuildTopButtons(engine::World& world, RectTransform& root, GameUI& ui) {
   buttons.fastButton = &speed;
   // The speed is written on the button's face, above its lip.
   RectTransform& face = *speed.gameObject().GetComponent<RectTransform>();
-  RectTransform& caption = Centred(world, "Caption", face, {0, 4}, {90, 70});
-  buttons.timeText = &Text(caption, "1X", 50, kInk, true);
+  RectTransform& caption = Place(world, "Caption", face, {0, 4}, {90, 70});
+  buttons.timeText = &ShrinkingText(caption, "1X", 50, kInk, true);
   buttons.settingButton = &TopButton(world, root, "Settings", 2, "ui/button_settings");
   buttons.resetButton = &TopButton(world, root, "Restart", 3, "ui/button_restart");
   buttons.saveButton = &TopButton(world, root, "Save", 4, "ui/button_save");
@@ -170,17 +132,17 @@ void BuildTopButtons(engine::World& world, RectTransform& root, GameUI& ui) {
 // the right half from the right, and the halves meet at the clasp. Each half slides inside a
 // holder that keeps it at its place in the banner.
 void BuildWaveBanner(engine::World& world, RectTransform& root, GameUI& ui) {
-  RectTransform& titleHolder = Centred(world, "WaveTitle", root, {-120, 200}, {440, 150});
-  RectTransform& title = Centred(world, "Slide", titleHolder, {0, 0}, {440, 150});
+  RectTransform& titleHolder = Place(world, "WaveTitle", root, {-120, 200}, {440, 150});
+  RectTransform& title = Place(world, "Slide", titleHolder, {0, 0}, {440, 150});
   Art(world, title, "ui/banner_left", kRibbon, false);
   // The ribbon's tail takes its left 60 pixels.
-  Localized(Centred(world, "Caption", title, {30, -4}, {340, 86}), GameUI::kWaveTitleKey, "Wave",
-            72, kCream);
-  RectTransform& numberHolder = Centred(world, "WaveNumber", root, {220, 200}, {240, 150});
-  RectTransform& number = Centred(world, "Slide", numberHolder, {0, 0}, {240, 150});
+  ShrinkingLocalized(Place(world, "Caption", title, {30, -4}, {340, 86}), GameUI::kWaveTitleKey,
+                     "Wave", 72, kCream);
+  RectTransform& numberHolder = Place(world, "WaveNumber", root, {220, 200}, {240, 150});
+  RectTransform& number = Place(world, "Slide", numberHolder, {0, 0}, {240, 150});
   Art(world, number, "ui/banner_right", kRibbon, false);
   ui.waveNumberLabel =
-      &Text(Centred(world, "Number", number, {-14, -4}, {140, 90}), "1", 84, kCream, true);
+      &ShrinkingText(Place(world, "Number", number, {-14, -4}, {140, 90}), "1", 84, kCream, true);
   ui.waveTitleText = &title;
   ui.waveNumberText = &number;
 }
@@ -192,16 +154,16 @@ RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   RectTransform& root = canvas.rectTransform();
   // The next-wave button lies under the markers: a marker is what starts the first wave, and a
   // road may enter the screen behind the button's corner.
-  RectTransform& next = Place(world, "NextWave", root, {0, 0}, {24, 24}, kNextWaveSize);
-  engine::UiImage& plate = Art(world, next, "ui/popup_button", kButton, true, &kButtonBorder);
+  RectTransform& next = Place(world, "NextWave", root, {24, 24}, kNextWaveSize, {0, 0});
+  engine::UiImage& plate = SlicedArt(world, next, "ui/popup_button", kButton, kButtonBorder);
   auto& button = next.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&plate);
   button.SetColors(kButtonColors);
   ui.nextWaveButton = &button;
-  Art(world, Place(world, "Icon", next, {0, 0.5f}, {20, 4}, {72, 72}), "icons/wave", kFlag, false);
+  Art(world, Place(world, "Icon", next, {20, 4}, {72, 72}, {0, 0.5f}), "icons/wave", kFlag, false);
   // Long languages take two lines rather than a tiny one.
-  Localized(Place(world, "Caption", next, {1, 0.5f}, {-22, 6}, {218, 84}), GameUI::kNextWaveKey,
-            "Next wave", 46, kInk)
+  ShrinkingLocalized(Place(world, "Caption", next, {-22, 6}, {218, 84}, {1, 0.5f}),
+                     GameUI::kNextWaveKey, "Next wave", 46, kInk)
       .SetWrap(true);
   RectTransform& markers = RectTransform::Create(world, "NextWaves", &root);
   markers.StretchToParent();
@@ -211,12 +173,12 @@ RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   BuildWaveBanner(world, root, ui);
 
   // The "wave saved" toast hangs from the top edge; the hub hides it at start.
-  RectTransform& toast = Place(world, "WaveSaved", root, {0.5f, 1}, {0, -150}, kToastSize);
+  RectTransform& toast = Place(world, "WaveSaved", root, {0, -150}, kToastSize, {0.5f, 1});
   Art(world, toast, "ui/hud_toast", kPlate, false);
-  Art(world, Place(world, "Icon", toast, {0, 0.5f}, {24, 0}, kIconSize), "icons/save", kButton,
+  Art(world, Place(world, "Icon", toast, {24, 0}, kIconSize, {0, 0.5f}), "icons/save", kButton,
       false);
-  Localized(Place(world, "Caption", toast, {1, 0.5f}, {-30, 0}, {470, 90}), GameUI::kWaveSavedKey,
-            "Wave saved", 52, kCream);
+  ShrinkingLocalized(Place(world, "Caption", toast, {-30, 0}, {470, 90}, {1, 0.5f}),
+                     GameUI::kWaveSavedKey, "Wave saved", 52, kCream);
   ui.popupWaveSaved = &toast;
 
   return markers;
