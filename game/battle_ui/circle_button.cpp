@@ -10,6 +10,7 @@
 #include "engine/render/render_system.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/tower_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
 
@@ -126,18 +127,8 @@ void CircleButton::Init() {
     }
     SetText(i);
   }
-  if (engine::Button* confirm = confirmTower.get()) {
-    confirm->onClick().RemoveAllListeners();
-    confirm->onClick().AddListener([self] {
-      if (CircleButton* ring = self.get()) ring->OnConfirmClick();
-    });
-  }
-  if (engine::Button* cancel = cancelTower.get()) {
-    cancel->onClick().RemoveAllListeners();
-    cancel->onClick().AddListener([self] {
-      if (CircleButton* ring = self.get()) ring->OnCancelClick();
-    });
-  }
+  BindClick(confirmTower, *this, &CircleButton::OnConfirmClick);
+  BindClick(cancelTower, *this, &CircleButton::OnCancelClick);
 }
 
 void CircleButton::SetText(std::size_t index) {

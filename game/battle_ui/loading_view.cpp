@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween_manager.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
 #include "game/prefabs/sprite_loading.h"
 
@@ -47,13 +48,7 @@ void LoadingView::InitView() {
   value_ = 0.0f;
   finished_ = false;
   tapped_ = false;
-  if (engine::Button* button = tapToStartButton.get()) {
-    engine::Ref<LoadingView> self(this);
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener([self] {
-      if (LoadingView* view = self.get()) view->OnStartClick();
-    });
-  }
+  BindClick(tapToStartButton, *this, &LoadingView::OnStartClick);
   if (auto* localization = world().GetSystem<engine::Localization>()) {
     BindLabel(tapText_, *localization, tapToStartText, kTapToStartKey);
   }

@@ -10,6 +10,7 @@
 #include "game/battle/battle_context.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/marker_spot.h"
 
 namespace game {
@@ -30,13 +31,7 @@ void NextWaveView::InitView() {
     halfWidth_ = rect->size().x * scale.x * 0.5f;
     halfHeight_ = rect->size().y * scale.y * 0.5f;
   }
-  if (engine::Button* button = waveStartButton.get()) {
-    engine::Ref<NextWaveView> handle(this);
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener([handle] {
-      if (NextWaveView* view = handle.get()) view->OnWaveStartClick();
-    });
-  }
+  BindClick(waveStartButton, *this, &NextWaveView::OnWaveStartClick);
 }
 
 void NextWaveView::SetPosition(engine::Vec2 position, engine::Vec2 zeroPointPosition) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
 
@@ -16,19 +17,8 @@ constexpr float kFallbackScreenHeight = 1080.0f;
 
 void PopupConfirmLoseEmpireGift::InitView() {
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
-  engine::Ref<PopupConfirmLoseEmpireGift> self(this);
-  if (engine::Button* close = closeButton.get()) {
-    close->onClick().RemoveAllListeners();
-    close->onClick().AddListener([self] {
-      if (PopupConfirmLoseEmpireGift* view = self.get()) view->Hide();
-    });
-  }
-  if (engine::Button* sure = sureButton.get()) {
-    sure->onClick().RemoveAllListeners();
-    sure->onClick().AddListener([self] {
-      if (PopupConfirmLoseEmpireGift* view = self.get()) view->OnSureClick();
-    });
-  }
+  BindClick(closeButton, *this, &PopupConfirmLoseEmpireGift::Hide);
+  BindClick(sureButton, *this, &PopupConfirmLoseEmpireGift::OnSureClick);
 }
 
 void PopupConfirmLoseEmpireGift::SetActionSure(std::function<void()> action) {

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
 #include "game/shop_ui/potion_item_view.h"
 
@@ -16,14 +17,8 @@ namespace game {
 
 void PopupExchangePotionGameUI::InitView() {
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
-  engine::Ref<PopupExchangePotionGameUI> self(this);
-  if (engine::Button* close = closeButton.get()) {
-    close->onClick().RemoveAllListeners();
-    // The back sound joins here once the audio service exists.
-    close->onClick().AddListener([self] {
-      if (PopupExchangePotionGameUI* view = self.get()) view->Hide();
-    });
-  }
+  // The back sound joins here once the audio service exists.
+  BindClick(closeButton, *this, &PopupExchangePotionGameUI::Hide);
   const AppData* data = AppData::Instance(world());
   const std::size_t offers = data != nullptr ? data->pottionItemsExchange().size() : 0;
   for (std::size_t i = 0; i < potionItems.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
@@ -19,17 +20,6 @@ namespace game {
 
 namespace {
 
-template <class Self>
-void Bind(const engine::Ref<engine::Button>& ref, Self* self, void (Self::*action)()) {
-  engine::Button* button = ref.get();
-  if (button == nullptr) return;
-  button->onClick().RemoveAllListeners();
-  engine::Ref<Self> handle(self);
-  button->onClick().AddListener([handle, action] {
-    if (Self* target = handle.get()) (target->*action)();
-  });
-}
-
 // The warning test of the pause menu: a streak runs and this level is not won yet, so the
 // action would end the streak without a win to show for it.
 bool WouldLoseStreak(const AppData* data) {
@@ -40,11 +30,11 @@ bool WouldLoseStreak(const AppData* data) {
 
 void PopupPause::InitView() {
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
-  Bind(exitButton, this, &PopupPause::OnExitClick);
-  Bind(playButton, this, &PopupPause::OnPlayClick);
-  Bind(resetButton, this, &PopupPause::OnRestartClick);
-  Bind(loadAdButton, this, &PopupPause::OnloadAdClick);
-  Bind(loadGemButton, this, &PopupPause::OnLoadWaveClick);
+  BindClick(exitButton, *this, &PopupPause::OnExitClick);
+  BindClick(playButton, *this, &PopupPause::OnPlayClick);
+  BindClick(resetButton, *this, &PopupPause::OnRestartClick);
+  BindClick(loadAdButton, *this, &PopupPause::OnloadAdClick);
+  BindClick(loadGemButton, *this, &PopupPause::OnLoadWaveClick);
   if (AppData* data = AppData::Instance(world())) {
     engine::Ref<PopupPause> self(this);
     resourceSubscription_ = data->SubscribeChangeResource([self] {

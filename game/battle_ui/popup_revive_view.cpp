@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
@@ -23,19 +24,8 @@ std::int64_t Balance(const AppData& data, TypeCurrency currency) {
 void PopupReviveView::InitView() {
   countRevive_ = 0;
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
-  engine::Ref<PopupReviveView> self(this);
-  if (engine::Button* close = closeButton.get()) {
-    close->onClick().RemoveAllListeners();
-    close->onClick().AddListener([self] {
-      if (PopupReviveView* view = self.get()) view->OnCloseClick();
-    });
-  }
-  if (engine::Button* revive = reviveButton.get()) {
-    revive->onClick().RemoveAllListeners();
-    revive->onClick().AddListener([self] {
-      if (PopupReviveView* view = self.get()) view->OnReviveClick();
-    });
-  }
+  BindClick(closeButton, *this, &PopupReviveView::OnCloseClick);
+  BindClick(reviveButton, *this, &PopupReviveView::OnReviveClick);
 }
 
 void PopupReviveView::Show() {

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
 #include "game/services/ad_manager.h"
@@ -36,22 +37,12 @@ std::optional<int> LevelNumber(const std::string& name) {
   return value;
 }
 
-template <class Self>
-void Bind(const engine::Ref<engine::Button>& ref, Self* self, void (Self::*action)()) {
-  engine::Button* button = ref.get();
-  if (button == nullptr) return;
-  button->onClick().RemoveAllListeners();
-  engine::Ref<Self> handle(self);
-  button->onClick().AddListener([handle, action] {
-    if (Self* target = handle.get()) (target->*action)();
-  });
-}
 }  // namespace
 
 void RewardScreen::InitView() {
-  Bind(okButton, this, &RewardScreen::OnOkClick);
-  Bind(adButton, this, &RewardScreen::OnAdClick);
-  Bind(resetButton, this, &RewardScreen::OnResetClick);
+  BindClick(okButton, *this, &RewardScreen::OnOkClick);
+  BindClick(adButton, *this, &RewardScreen::OnAdClick);
+  BindClick(resetButton, *this, &RewardScreen::OnResetClick);
   if (engine::Button* close = closeEmpireGiftButton.get()) {
     close->onClick().RemoveAllListeners();
     engine::Ref<engine::GameObject> panel = parentEmpireGift;
@@ -211,7 +202,7 @@ void RewardScreen::ShowAbilityReward(AbilityType type) {
   if (engine::Label* title = abilityItemTitle.get()) title->SetText(std::string(record->name));
   if (!chestBound_) {
     chestBound_ = true;
-    Bind(chestButton, this, &RewardScreen::OnChestClick);
+    BindClick(chestButton, *this, &RewardScreen::OnChestClick);
   }
 }
 
