@@ -14,6 +14,7 @@
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
 #include "game/scenes/layout_kit.h"
+#include "game/scenes/palette.h"
 
 namespace game {
 
@@ -21,14 +22,14 @@ namespace {
 
 using engine::RectTransform;
 
-// The battle popups' palette, used as plain fills where no sprite can be drawn (headless runs).
+// The battle palette, and this screen's own colours.
 constexpr engine::Color kPlate{0.27f, 0.2f, 0.15f, 1.0f};
-constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
-constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+using palette::kButton;
+using palette::kInk;
 constexpr engine::Color kRibbon{0.85f, 0.26f, 0.23f, 1.0f};
 constexpr engine::Color kCream{0.97f, 0.93f, 0.82f, 1.0f};
 constexpr engine::Color kHeart{0.86f, 0.25f, 0.22f, 1.0f};
-constexpr engine::Color kCoin{0.95f, 0.76f, 0.19f, 1.0f};
+constexpr engine::Color kCoin = palette::kGold;
 constexpr engine::Color kFlag{0.85f, 0.85f, 0.9f, 1.0f};
 constexpr engine::Color kSkull{0.95f, 0.95f, 0.9f, 1.0f};
 // A button that takes no presses is drawn darker, icon and all (the icons are part of the

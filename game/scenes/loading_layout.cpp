@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/scenes/layout_kit.h"
+#include "game/scenes/palette.h"
 
 namespace game {
 
@@ -22,10 +23,10 @@ using engine::RectTransform;
 
 // Above the HUD, the tower ring and the battle popups.
 constexpr int kLoadingCanvasOrder = 100;
-constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
+using palette::kInk;
 constexpr engine::Color kTitle{0.95f, 0.85f, 0.55f, 1.0f};
 constexpr engine::Color kBarBack{0.16f, 0.11f, 0.08f, 1.0f};
-constexpr engine::Color kBarFill{0.91f, 0.76f, 0.35f, 1.0f};
+constexpr engine::Color kBarFill = palette::kButton;
 // How far each cloud bank reaches past the middle of the screen, so the two overlap.
 constexpr float kCloudOverlap = 260.0f;
 constexpr float kCloudBleed = 40.0f;

@@ -12,6 +12,7 @@
 #include "game/battle_ui/popup_confirm_lose_empire_gift.h"
 #include "game/battle_ui/popup_pause.h"
 #include "game/scenes/layout_kit.h"
+#include "game/scenes/palette.h"
 
 namespace game {
 
@@ -19,14 +20,13 @@ namespace {
 
 using engine::RectTransform;
 
-// The battle popups' palette (see the reward screen), used as plain fills where no sprite
-// can be drawn (headless runs).
-constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
-constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
-constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
-constexpr engine::Color kTitle{1.0f, 0.84f, 0.2f, 1.0f};
+// The battle palette, and this screen's own colours.
+using palette::kButton;
+using palette::kInk;
+using palette::kPanel;
+using palette::kTitle;
 constexpr engine::Color kWarning{0.95f, 0.5f, 0.45f, 1.0f};
-constexpr engine::Color kGem{0.45f, 0.85f, 0.95f, 1.0f};
+using palette::kGem;
 // The gift colours in gift order: money boost, shrinker, turret boost.
 constexpr engine::Color kGiftColors[] = {
     {0.95f, 0.76f, 0.19f, 1.0f}, {0.6f, 0.45f, 0.9f, 1.0f}, {0.9f, 0.4f, 0.3f, 1.0f}};

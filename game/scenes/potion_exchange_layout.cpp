@@ -12,6 +12,7 @@
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/data/app_data.h"
 #include "game/scenes/layout_kit.h"
+#include "game/scenes/palette.h"
 #include "game/shop_ui/potion_item_view.h"
 
 namespace game {
@@ -20,12 +21,12 @@ namespace {
 
 using engine::RectTransform;
 
-// The battle popups' palette, used as plain fills where no sprite can be drawn (headless runs).
-constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
+// The battle palette, and this screen's own colours.
+using palette::kPanel;
 constexpr engine::Color kCard{0.36f, 0.27f, 0.2f, 1.0f};
-constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
-constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
-constexpr engine::Color kTitle{1.0f, 0.84f, 0.2f, 1.0f};
+using palette::kButton;
+using palette::kInk;
+using palette::kTitle;
 
 // Border of the sliced button sprite, in its SVG pixels. The panel and card sprites are drawn
 // at their layout sizes (tools/make_battle_sprites.py).

@@ -10,6 +10,7 @@
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/scenes/layout_kit.h"
+#include "game/scenes/palette.h"
 
 namespace game {
 
@@ -17,12 +18,12 @@ namespace {
 
 using engine::RectTransform;
 
-constexpr engine::Color kPanel{0.27f, 0.2f, 0.15f, 0.97f};
-constexpr engine::Color kButton{0.91f, 0.76f, 0.35f, 1.0f};
-constexpr engine::Color kInk{0.23f, 0.16f, 0.12f, 1.0f};
-constexpr engine::Color kStar{1.0f, 0.84f, 0.2f, 1.0f};
-constexpr engine::Color kGold{0.95f, 0.76f, 0.19f, 1.0f};
-constexpr engine::Color kGem{0.45f, 0.85f, 0.95f, 1.0f};
+using palette::kButton;
+using palette::kInk;
+using palette::kPanel;
+constexpr engine::Color kStar = palette::kTitle;
+using palette::kGem;
+using palette::kGold;
 
 engine::Button& Action(engine::World& world, RectTransform& parent, const std::string& name,
                        const std::string& caption, engine::Vec2 offset) {
