@@ -17,11 +17,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
-engine::CancellationToken BattleToken() {
-  const GlobalCancellationManager* manager = GlobalCancellationManager::Instance();
-  return manager != nullptr ? manager->GetToken() : engine::CancellationToken{};
-}
-
 }  // namespace
 
 void BowlingProjectile::SetBowlingData(float duration, int countAttack) {
@@ -73,7 +68,7 @@ void BowlingProjectile::FixedUpdate() {
   }
   if (countAttack_ <= 0 || timeDuration_ >= duration_) {
     isFire_ = false;
-    world().StartTask(*this, Explode(BattleToken()));
+    world().StartTask(*this, Explode(GlobalCancellationManager::SharedToken()));
     return;
   }
   transform().SetRotation(PlanarAngle(direction_));

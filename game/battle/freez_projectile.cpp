@@ -15,11 +15,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->SetActive(shown);
 }
 
-engine::CancellationToken BattleToken() {
-  const GlobalCancellationManager* manager = GlobalCancellationManager::Instance();
-  return manager != nullptr ? manager->GetToken() : engine::CancellationToken{};
-}
-
 }  // namespace
 
 void FreezProjectile::Init(engine::Ref<engine::GameObject> target, float damage, float slowPercent,
@@ -47,7 +42,7 @@ void FreezProjectile::FixedUpdate() {
   if (engine::Distance(transform().position(), targetPosition_) < kArrivalDistance) {
     isFire_ = false;
     DetectEnemy();
-    world().StartTask(*this, Explode(BattleToken()));
+    world().StartTask(*this, Explode(GlobalCancellationManager::SharedToken()));
   }
 }
 

@@ -9,9 +9,7 @@ void WichParticle::ShowParticle() {
   engine::GameObject* shown = particle.get();
   if (shown == nullptr) return;
   shown->SetActive(true);
-  engine::CancellationToken token;
-  if (auto* cancellation = GlobalCancellationManager::Instance()) token = cancellation->GetToken();
-  world().StartTask(*this, HideLater(particle, token));
+  world().StartTask(*this, HideLater(particle, GlobalCancellationManager::SharedToken()));
 }
 
 engine::Routine WichParticle::HideLater(engine::Ref<engine::GameObject> particle,

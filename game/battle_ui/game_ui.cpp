@@ -86,9 +86,7 @@ void GameUI::ShowWaveIndex() {
   GameManager* manager = GameManager::Instance(world());
   const int index =
       manager != nullptr && manager->waveManager ? manager->waveManager->CurrentWaveIndex() : 0;
-  engine::CancellationToken token;
-  if (auto* cancellation = GlobalCancellationManager::Instance()) token = cancellation->GetToken();
-  world().StartTask(*this, WaveBanner(index, token));
+  world().StartTask(*this, WaveBanner(index, GlobalCancellationManager::SharedToken()));
 }
 
 engine::Routine GameUI::WaveBanner(int waveIndex, engine::CancellationToken token) {

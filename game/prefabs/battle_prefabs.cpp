@@ -36,20 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr MapItemType kAllMapItems[] = {
-    MapItemType::Road1,      MapItemType::Road2,       MapItemType::Road3, MapItemType::Road4,
-    MapItemType::Tree1,      MapItemType::Tree2,       MapItemType::Misc1, MapItemType::MiscTower,
-    MapItemType::StoneTower, MapItemType::StoneTower2, MapItemType::Stone, MapItemType::Bridge,
-    MapItemType::TowerZone,  MapItemType::Gate,        MapItemType::Arrow, MapItemType::Tree3,
-    MapItemType::House,      MapItemType::BlackSmith,
-};
-
-constexpr EnemyType kAllEnemies[] = {
-    EnemyType::Orc,     EnemyType::Wich,     EnemyType::Bat,      EnemyType::Bat2,
-    EnemyType::Dragon,  EnemyType::Vulture,  EnemyType::Gublin,   EnemyType::Wolf,
-    EnemyType::Chariot, EnemyType::Monster1, EnemyType::Monster2, EnemyType::Mamut,
-};
-
 // Freeze tint: a slowed enemy turns ice blue in proportion to its freeze amount (0.2 shows
 // clearly without hiding the enemy's colours).
 // Half the width of the enemy art, about.
@@ -210,11 +196,12 @@ std::string ProjectileTemplateName(ProjectileType type) {
 
 void RegisterBattlePrefabs(engine::World& world) {
   auto& templates = world.templates();
-  for (MapItemType type : kAllMapItems) {
+  for (MapItemType type : EnumValues<MapItemType>()) {
     templates.Register(MapItemTemplateName(type),
                        [type](engine::GameObject& root) { BuildMapItem(root, type); });
   }
-  for (EnemyType type : kAllEnemies) {
+  for (EnemyType type : EnumValues<EnemyType>()) {
+    if (type == EnemyType::None) continue;
     templates.Register(EnemyTemplateName(type),
                        [type](engine::GameObject& root) { BuildEnemy(root, type); });
   }

@@ -20,6 +20,7 @@
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
+#include "game/data/config/enum_names.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
@@ -39,20 +40,6 @@ namespace {
 constexpr int kEnemyPoolCount = 12;
 constexpr int kProjectilePoolCount = 10;
 constexpr int kAddCoinPoolCount = 10;
-
-constexpr MapItemType kPalette[] = {
-    MapItemType::Road1,      MapItemType::Road2,       MapItemType::Road3, MapItemType::Road4,
-    MapItemType::Tree1,      MapItemType::Tree2,       MapItemType::Misc1, MapItemType::MiscTower,
-    MapItemType::StoneTower, MapItemType::StoneTower2, MapItemType::Stone, MapItemType::Bridge,
-    MapItemType::TowerZone,  MapItemType::Gate,        MapItemType::Arrow, MapItemType::Tree3,
-    MapItemType::House,      MapItemType::BlackSmith,
-};
-
-constexpr EnemyType kEnemies[] = {
-    EnemyType::Orc,     EnemyType::Wich,     EnemyType::Bat,      EnemyType::Bat2,
-    EnemyType::Dragon,  EnemyType::Vulture,  EnemyType::Gublin,   EnemyType::Wolf,
-    EnemyType::Chariot, EnemyType::Monster1, EnemyType::Monster2, EnemyType::Mamut,
-};
 
 void AddPool(engine::World& world, engine::GameObject& parent, const std::string& name,
              std::string target, int count, EnemyType type) {
@@ -92,7 +79,7 @@ void BuildGameScene(engine::World& world) {
   auto& map = world.CreateObject("Map", &root).AddComponent<MapLoader>();
   map.parentMapItems = &world.CreateObject("MapItems", &root);
   map.backgroundSprite = &background;
-  for (MapItemType type : kPalette)
+  for (MapItemType type : EnumValues<MapItemType>())
     map.prefabMapItems.push_back({type, MapItemTemplateName(type)});
   manager.mapLoader = &map;
 
@@ -125,7 +112,8 @@ void BuildGameScene(engine::World& world) {
 
   engine::GameObject& pools = world.CreateObject("Pools", &root);
   manager.poolParent = &pools;
-  for (EnemyType type : kEnemies) {
+  for (EnemyType type : EnumValues<EnemyType>()) {
+    if (type == EnemyType::None) continue;
     AddPool(world, pools, GameData::EnemyTypeToName(type), EnemyTemplateName(type), kEnemyPoolCount,
             type);
   }

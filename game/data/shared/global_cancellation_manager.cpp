@@ -25,6 +25,11 @@ engine::CancellationToken GlobalCancellationManager::GetToken() const {
   return cts ? cts->get_token() : engine::CancellationToken{};
 }
 
+engine::CancellationToken GlobalCancellationManager::SharedToken() {
+  const GlobalCancellationManager* live = Instance();
+  return live != nullptr ? live->GetToken() : engine::CancellationToken{};
+}
+
 void GlobalCancellationManager::CancelAllTasks() {
   if (!cts) return;
   cts->request_stop();

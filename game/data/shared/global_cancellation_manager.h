@@ -20,6 +20,9 @@ class GlobalCancellationManager : public engine::Component {
   // A token of the current source; it stops when CancelAllTasks runs. Before the component
   // has woken there is no source, and the token never stops.
   engine::CancellationToken GetToken() const;
+  // The live instance's token, or one that never stops while there is no instance: what a
+  // battle delay waits with.
+  static engine::CancellationToken SharedToken();
   // Cancels every token handed out so far and starts a fresh source for later callers.
   void CancelAllTasks();
 
