@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -88,6 +90,15 @@ std::optional<LocaleTable> LocaleTable::Parse(std::string_view text, std::string
   }
   table.defaultLocale_ = defaultLocale->get<std::string>();
 
+  if (!table.AddEntries(root, fileName, error)) return std::nullopt;
+  return table;
+}
+
+bool LocaleTable::AddEntries(const json& root, std::string_view fileName, std::string& error) {
+  const auto fail = [&](const Failure& f) {
+    error = fmt::format("{}: {}: {}", fileName, f.path.empty() ? "/" : f.path, f.rule);
+    return false;
+  };
   const auto entries = root.find("entries");
   if (entries == root.end() || !entries->is_object()) {
     return fail({"/entries", "must be an object of keys"});
@@ -95,32 +106,71 @@ std::optional<LocaleTable> LocaleTable::Parse(std::string_view text, std::string
   for (const auto& [key, texts] : entries->items()) {
     const std::string path = "/entries/" + Segment(key);
     if (!texts.is_object()) return fail({path, "must be an object of texts by locale code"});
-    auto& byLocale = table.entries_[key];
+    if (entries_.contains(key)) return fail({path, "this key is already defined in the table"});
+    auto& byLocale = entries_[key];
     for (const auto& [locale, value] : texts.items()) {
       const std::string textPath = path + "/" + Segment(locale);
-      if (!codes.contains(locale)) {
+      if (FindLocale(locale) == nullptr) {
         return fail({textPath, fmt::format("\"{}\" is not a listed locale code", locale)});
       }
       if (!value.is_string()) return fail({textPath, "must be a string"});
       byLocale.emplace(locale, value.get<std::string>());
     }
-    if (!byLocale.contains(table.defaultLocale_)) {
-      return fail(
-          {path, fmt::format("needs a text in the default locale \"{}\"", table.defaultLocale_)});
+    if (!byLocale.contains(defaultLocale_)) {
+      return fail({path, fmt::format("needs a text in the default locale \"{}\"", defaultLocale_)});
     }
   }
-  return table;
+  return true;
 }
 
-std::optional<LocaleTable> LocaleTable::Load(const std::string& path, std::string& error) {
+namespace {
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    error = fmt::format("{}: cannot be read", path);
+    error = fmt::format("{}: cannot be read", path.string());
     return std::nullopt;
   }
   std::ostringstream text;
   text << file.rdbuf();
-  return Parse(text.str(), path, error);
+  return text.str();
+}
+
+}  // namespace
+
+std::optional<LocaleTable> LocaleTable::Load(const std::string& path, std::string& error) {
+  const auto text = ReadWholeFile(path, error);
+  if (!text) return std::nullopt;
+  auto table = Parse(*text, path, error);
+  if (!table) return std::nullopt;
+
+  // Further entries live in a folder named after the table file ("Localization/" beside
+  // "Localization.json"), one file per screen group, read in name order so a duplicate key is
+  // always reported against the same file.
+  std::filesystem::path folder(path);
+  folder.replace_extension();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return table;
+  std::vector<std::filesystem::path> parts;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.path().extension() == ".json") parts.push_back(entry.path());
+  }
+  if (ec) {
+    error = fmt::format("{}: cannot be listed: {}", folder.string(), ec.message());
+    return std::nullopt;
+  }
+  std::sort(parts.begin(), parts.end());
+  for (const auto& part : parts) {
+    const auto partText = ReadWholeFile(part, error);
+    if (!partText) return std::nullopt;
+    const json root = json::parse(*partText, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded() || !root.is_object()) {
+      error = fmt::format("{}: /: must be a JSON object", part.string());
+      return std::nullopt;
+    }
+    if (!table->AddEntries(root, part.string(), error)) return std::nullopt;
+  }
+  return table;
 }
 
 const LocaleInfo* LocaleTable::FindLocale(std::string_view code) const {

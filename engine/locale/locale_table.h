@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,9 @@ class LocaleTable {
   // `fileName`, the JSON path and the rule broken.
   static std::optional<LocaleTable> Parse(std::string_view json, std::string_view fileName,
                                           std::string& error);
-  // Reads and parses a file; the error also covers a file that cannot be read.
+  // Reads and parses a file, then adds the entries of every "*.json" in the folder named after
+  // it ("Localization/" beside "Localization.json"), each an object with "entries" only; a key
+  // defined twice is an error. The error also covers a file that cannot be read.
   static std::optional<LocaleTable> Load(const std::string& path, std::string& error);
 
   const std::string& name() const { return name_; }
@@ -37,6 +40,10 @@ class LocaleTable {
   std::vector<std::string> keys() const;
 
  private:
+  // Adds the "entries" of a parsed JSON object; false with `error` naming fileName, the JSON
+  // path and the rule.
+  bool AddEntries(const nlohmann::json& root, std::string_view fileName, std::string& error);
+
   std::string name_;
   std::vector<LocaleInfo> locales_;
   std::string defaultLocale_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,38 @@ TEST(LocaleTable, ShippedTableOffersTheGamesLocalesInMenuOrder) {
       EXPECT_TRUE(text != nullptr && !text->empty()) << key << " in " << locale.code;
     }
   }
+}
+
+// The table file plus its folder of screen groups: entries from every part, a part that
+// redefines a key refused with its file named.
+TEST(LocaleTable, LoadsEntriesFromTheFolderBesideTheTable) {
+  const auto root = std::filesystem::path(::testing::TempDir()) / "locale_parts";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Localization");
+  const auto write = [](const std::filesystem::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+  };
+  write(root / "Localization.json", kTable);
+  write(root / "Localization" / "b_home.json", R"({"entries": {"HOME": {"en": "Home"}}})");
+  write(root / "Localization" / "a_shop.json", R"({"entries": {"SHOP": {"en": "Shop"}}})");
+  write(root / "Localization" / "notes.txt", "not a part");
+
+  std::string error;
+  auto table = LocaleTable::Load((root / "Localization.json").string(), error);
+  ASSERT_TRUE(table.has_value()) << error;
+  EXPECT_EQ(*table->Find("HELLO", "de"), "Hallo");
+  EXPECT_EQ(*table->Find("HOME", "en"), "Home");
+  EXPECT_EQ(*table->Find("SHOP", "en"), "Shop");
+
+  const auto clash = root / "Localization" / "c_clash.json";
+  write(clash, R"({"entries": {"HOME": {"en": "Again"}}})");
+  EXPECT_FALSE(LocaleTable::Load((root / "Localization.json").string(), error).has_value());
+  EXPECT_EQ(error, clash.string() + ": /entries/HOME: this key is already defined in the table");
+
+  write(clash, R"({"entries": {"NEW": {"xx": "?"}}})");
+  EXPECT_FALSE(LocaleTable::Load((root / "Localization.json").string(), error).has_value());
+  EXPECT_EQ(error, clash.string() + ": /entries/NEW/xx: \"xx\" is not a listed locale code");
+  std::filesystem::remove_all(root);
 }
 
 TEST(LocaleTable, MissingFileIsAClearError) {
