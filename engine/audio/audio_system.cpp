@@ -153,6 +153,11 @@ void AudioSystem::SetEffectVolume(float volume) {
   effectVolume_ = ClampVolume(volume);
 }
 
+std::uint64_t AudioSystem::effectsPlayed(AudioClipId clip) const {
+  const auto it = effectCounts_.find(clip);
+  return it == effectCounts_.end() ? 0 : it->second;
+}
+
 float AudioSystem::QuantizePitch(float pitch) {
   return PitchOf(StepOf(pitch));
 }
@@ -164,6 +169,8 @@ void AudioSystem::PlayEffect(AudioClipId clip, float pitch, float volume) {
     return;
   }
   ++effectsPlayed_;
+  ++effectCounts_[clip];
+  lastEffectPitch_ = pitch;
   if (!deviceOpen_ || stored->chunk == nullptr) return;
   // The volume is set before the start, so no sample plays at the previous one-shot's volume.
   const int channel = Mix_GroupAvailable(kEffectGroup);

@@ -67,6 +67,10 @@ class AudioSystem : public System {
   void SetEffectVolume(float volume);
   float effectVolume() const { return effectVolume_; }
   std::uint64_t effectsPlayed() const { return effectsPlayed_; }
+  // One-shots of this clip asked for so far (dropped ones included).
+  std::uint64_t effectsPlayed(AudioClipId clip) const;
+  // The pitch the latest one-shot was asked for, before rounding (1 before any).
+  float lastEffectPitch() const { return lastEffectPitch_; }
 
   // The pitch an effect actually plays at.
   static float QuantizePitch(float pitch);
@@ -89,6 +93,8 @@ class AudioSystem : public System {
   float effectVolume_ = 1.0f;
   std::uint64_t musicStarts_ = 0;
   std::uint64_t effectsPlayed_ = 0;
+  std::map<AudioClipId, std::uint64_t> effectCounts_;
+  float lastEffectPitch_ = 1.0f;
 };
 
 }  // namespace engine
