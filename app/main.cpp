@@ -10,6 +10,7 @@
 #include "app/desktop_services.h"
 #include "app/engine_demo.h"
 #include "app/ui_gallery.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/headless_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   world.AddSystem(std::move(strings));
+  // A window opens the audio device (without one it logs a line and plays nothing); a headless
+  // run never does, and keeps the same bookkeeping.
+  world.AddSystem(std::make_unique<engine::AudioSystem>(
+      engine::AudioSystem::Options{.silent = options.headless}));
 
   // Only the window shows the ad stand-in; headless runs let its ads run out unwatched.
   if (!options.headless) app::DesktopAdOverlay::Create(world, desktop->rewardedAds());

@@ -4,6 +4,7 @@
 
 #include "game/battle/object_pool.h"
 #include "game/battle/poolable_object.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ void BaseProjectile::BackToPool() {
     return;
   }
   gameObject().SetActive(false);
+}
+
+void BaseProjectile::PlayExplosion() {
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->Explosion();
 }
 
 engine::Vec3 DirectionTo(engine::Vec3 from, engine::Vec3 to) {

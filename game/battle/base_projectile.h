@@ -24,6 +24,8 @@ class BaseProjectile : public engine::Component {
  protected:
   // Back to the pool (or just switched off when the object was not made by a pool).
   void BackToPool();
+  // The explosion sound of a shot that bursts where it lands.
+  void PlayExplosion();
 
   engine::Ref<engine::GameObject> target_;
   float damage_ = 0.0f;

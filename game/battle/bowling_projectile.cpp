@@ -87,6 +87,7 @@ void BowlingProjectile::Hit(engine::Collider2D& collider) {
 }
 
 engine::Routine BowlingProjectile::Explode(engine::CancellationToken token) {
+  PlayExplosion();
   SetShown(explosionParticle, true);
   SetShown(image, false);
   SetShown(footPrint, false);

@@ -71,6 +71,7 @@ void BulletCanon::DetectEnemy() {
 }
 
 engine::Routine BulletCanon::Explode() {
+  PlayExplosion();
   SetShown(image, false);
   SetShown(explosionParticle, true);
   // Real time: a pause right after the blast still clears it.

@@ -59,6 +59,7 @@ void FreezProjectile::DetectEnemy() {
 }
 
 engine::Routine FreezProjectile::Explode(engine::CancellationToken token) {
+  PlayExplosion();
   SetShown(image, false);
   SetShown(explosionParticle, true);
   // A cancelled wait leaves the shot where it is (the battle is being torn down).

@@ -20,6 +20,7 @@
 #include "game/battle_ui/loading_view.h"
 #include "game/data/app_data.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -48,6 +49,7 @@ void GameManager::Start() {
   loadingOpen_ = true;
   world().time().SetTimeScale(0.0f);
   StartRoutine(Boot());
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->StartGamePlayMusic();
 }
 
 engine::Routine GameManager::Boot() {

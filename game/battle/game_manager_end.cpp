@@ -16,6 +16,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ bool GameManager::SetDamage(int damage) {
   // Once fallen, the gate answers every later arrival the same way without asking again, so
   // two enemies arriving in one step open one revive popup.
   if (gateFallen_) return false;
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->Damage();
   health_.SetValue(std::max(0, health_.Value() - damage));
   if (engine::Camera* eye = camera.get()) {
     world()
@@ -75,6 +77,7 @@ void GameManager::ShowRewardScreen(bool win) {
   // The wave end check and the revive popup's close may both report the end; it is told once.
   if (battleEnded_) return;
   battleEnded_ = true;
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->EndGame();
   world().time().SetTimeScale(0.0f);
   const LevelData* level = GetCurrentLevelData();
   const std::string name = level != nullptr ? level->nameLevel : std::string();

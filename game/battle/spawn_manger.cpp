@@ -9,6 +9,7 @@
 #include "game/battle/poolable_object.h"
 #include "game/battle/tower_stats.h"
 #include "game/data/app_data.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -42,6 +43,13 @@ engine::GameObject* SpawnManger::Take(const std::string& poolName,
   engine::GameObject* object = pool->TakeFree();
   if (object == nullptr) return nullptr;
   if (engine::GameObject* under = parent.get()) object->transform().SetParent(&under->transform());
+  return object;
+}
+
+engine::GameObject* SpawnManger::TakeProjectile(ProjectileType type) {
+  engine::GameObject* object = Take(GameData::ProjectileTypeToName(type), projectileParent);
+  if (object == nullptr) return nullptr;
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->TurretShoot(type);
   return object;
 }
 

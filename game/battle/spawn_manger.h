@@ -39,10 +39,11 @@ class SpawnManger : public engine::Component {
   // (logged) when the template is unknown or has no tower.
   BaseTower* SpawnTower(const TowerData& data, engine::Vec3 position);
 
-  // A free projectile of the type under the projectile parent, or null; the tower aims it.
+  // A free projectile of the type under the projectile parent, its shot sound played, or
+  // null; the tower aims it.
   template <class T>
   T* SpawnProjectile(ProjectileType type) {
-    engine::GameObject* object = Take(GameData::ProjectileTypeToName(type), projectileParent);
+    engine::GameObject* object = TakeProjectile(type);
     return object == nullptr ? nullptr : object->GetComponent<T>();
   }
   // A free coin pop-up under the enemy parent, or null; the caller places and shows it.
@@ -57,6 +58,7 @@ class SpawnManger : public engine::Component {
  private:
   engine::GameObject* Take(const std::string& poolName,
                            const engine::Ref<engine::GameObject>& parent);
+  engine::GameObject* TakeProjectile(ProjectileType type);
 
   std::vector<engine::Ref<ObjectPool>> pools_;
   std::map<std::string, engine::Ref<ObjectPool>, std::less<>> poolDic_;

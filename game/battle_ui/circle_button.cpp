@@ -13,6 +13,7 @@
 #include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -261,6 +262,7 @@ void CircleButton::OnConfirmClick() {
   battle->AddCoin(-data.coin);
   towers->AddTower(data, position);
   Hide();
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->Build();
 }
 
 void CircleButton::UpgradeTower() {
@@ -278,7 +280,13 @@ void CircleButton::UpgradeTower() {
   }
   battle->AddCoin(-price);
   towers->UpdateSelectedTower();
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->Build();
   Hide();
+}
+
+void CircleButton::OnCancelClick() {
+  Hide();
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->BackClick();
 }
 
 void CircleButton::OnClickSellTower() {

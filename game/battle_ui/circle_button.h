@@ -56,7 +56,8 @@ class CircleButton : public engine::Component {
   void OnConfirmClick();
   void UpgradeTower();
   void OnClickSellTower();
-  void OnCancelClick() { Hide(); }
+  // The cancel button: closes the ring with the back sound.
+  void OnCancelClick();
   void CheckHidePreview();
   void ClampSize();
 

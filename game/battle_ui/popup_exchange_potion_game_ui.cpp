@@ -11,14 +11,14 @@
 #include "game/battle/game_manager.h"
 #include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
+#include "game/services/audio_manager.h"
 #include "game/shop_ui/potion_item_view.h"
 
 namespace game {
 
 void PopupExchangePotionGameUI::InitView() {
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
-  // The back sound joins here once the audio service exists.
-  BindClick(closeButton, *this, &PopupExchangePotionGameUI::Hide);
+  BindClick(closeButton, *this, &PopupExchangePotionGameUI::OnCloseClick);
   const AppData* data = AppData::Instance(world());
   const std::size_t offers = data != nullptr ? data->pottionItemsExchange().size() : 0;
   for (std::size_t i = 0; i < potionItems.size(); ++i) {
@@ -53,6 +53,11 @@ void PopupExchangePotionGameUI::Show() {
     }
   }
   SetActiveRefreshData();
+}
+
+void PopupExchangePotionGameUI::OnCloseClick() {
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->BackClick();
+  Hide();
 }
 
 void PopupExchangePotionGameUI::Hide() {

@@ -41,6 +41,8 @@ class PopupExchangePotionGameUI : public engine::Component {
   void Show();
   // Slides out; at the end stops following, deactivates, and resumes if this popup paused.
   void Hide();
+  // The close button: the back sound, then Hide.
+  void OnCloseClick();
   void SetActiveRefreshData();
   void DeactiveRefreshData();
   // The gem and potion balances into their labels.

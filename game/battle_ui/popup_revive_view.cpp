@@ -10,6 +10,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -70,6 +71,7 @@ void PopupReviveView::Hide() {
 void PopupReviveView::OnReviveClick() {
   // A popup sliding out takes no presses.
   if (!shown_) return;
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->Click();
   AppData* data = AppData::Instance(world());
   if (data == nullptr) return;
   if (Balance(*data, price_.TypeCurrency) < price_.price) {
@@ -90,6 +92,7 @@ bool PopupReviveView::CanShowLoseEmpireGift() const {
 
 void PopupReviveView::OnCloseClick() {
   if (!shown_) return;
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->BackClick();
   const AppData* data = AppData::Instance(world());
   if (!sureClose_ && data != nullptr && data->countWin() != 0 && CanShowLoseEmpireGift()) {
     sureClose_ = true;

@@ -3,7 +3,9 @@
 #include "engine/core/world.h"
 #include "game/data/app_data.h"
 #include "game/data/config/game_config.h"
+#include "game/scenes/audio_clips.h"
 #include "game/services/ad_manager.h"
+#include "game/services/audio_manager.h"
 #include "game/services/game_services.h"
 #include "game/services/shop_manager.h"
 
@@ -19,6 +21,9 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   // against a second copy. At creation it configures the ad network and asks for an ad.
   world.CreateObject("AdManager").AddComponent<AdManager>(services.rewardedAds);
   world.CreateObject("ShopManager").AddComponent<ShopManager>(services.config.markets);
+  // The music and sounds of every scene; it applies the stored volumes at its first frame.
+  AudioManager& audio = world.CreateObject("AudioManager").AddComponent<AudioManager>();
+  LoadAudioClips(world, audio);
 }
 
 }  // namespace game

@@ -8,8 +8,8 @@ namespace game {
 
 struct GameServices;
 
-// The first scene: the objects that live for the whole run (the data store, the ad manager) and,
-// until the start-up screen exists, nothing else.
+// The first scene: the objects that live for the whole run (the data store, the ad, shop and
+// audio managers) and, until the start-up screen exists, nothing else.
 void BuildFirstScene(engine::World& world, const GameServices& services);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/testing/test_world.h"
@@ -19,7 +20,9 @@
 #include "game/battle/wave_manager.h"
 #include "game/battle_ui/next_wave_view.h"
 #include "game/data/app_data.h"
+#include "game/scenes/audio_clips.h"
 #include "game/scenes/game_scene.h"
+#include "game/services/audio_manager.h"
 #include "platform/clock/clock.h"
 #include "platform/storage/storage.h"
 
@@ -108,9 +111,9 @@ inline EnemiesWaveData Entry(EnemyType type, int count, int path, float interval
 
 // Test templates: a marker, a line and one walking enemy per type used.
 // Starts a battle as the game does: the first scene with the data store over `config`, `storage`
-// and `clock`, `level` made current (with the checkpoint saved, when given), then the battle
-// scene (`scene`, when a test builds something of its own around it). Returns the data store,
-// which lives on across the load.
+// and `clock` and the audio manager with its clips on silent audio, `level` made current (with the
+// checkpoint saved, when given), then the battle scene (`scene`, when a test builds something of
+// its own around it). Returns the data store, which lives on across the load.
 inline AppData& LoadBattle(engine::testing::TestWorld& world, const GameConfig& config,
                            platform::Storage& storage, const platform::Clock& clock,
                            const std::string& level, bool dungeon = false,
@@ -122,8 +125,13 @@ inline AppData& LoadBattle(engine::testing::TestWorld& world, const GameConfig& 
   if (world.GetSystem<engine::UiSystem>() == nullptr) {
     world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1280.0f, 720.0f});
   }
+  if (world.GetSystem<engine::AudioSystem>() == nullptr) {
+    world.AddSystem(
+        std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{.silent = true}));
+  }
   world.LoadScene("First", [&](engine::World& w) {
     data = &w.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
+    LoadAudioClips(w, w.CreateObject("AudioManager").AddComponent<AudioManager>());
   });
   data->SetCurrentNameLevel(level, dungeon);
   if (checkpoint != nullptr) data->saveSystem().SetSaveGameData(*checkpoint);

@@ -251,6 +251,9 @@ TEST(PopupExchangePotionGameUI, APopupSlidingOutTakesNoPresses) {
   b.Press(b.Item(0).exchangeButton);
   b.Press(b.popup->closeButton);
   EXPECT_EQ(b.data->gem(), 50) << "nothing bought on the way out";
+  const AudioManager& audio = *AudioManager::Instance(b.world);
+  EXPECT_EQ(b.world.GetSystem<engine::AudioSystem>()->effectsPlayed(audio.backClick), 1u)
+      << "one back sound, for the one close taken";
   b.world.AdvanceRealTime(0.5);
   EXPECT_FALSE(b.Shown());
   EXPECT_EQ(b.Scale(), 1.0f);

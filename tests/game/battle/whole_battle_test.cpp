@@ -18,6 +18,7 @@
 #include "game/data/save/save_system.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/audio_manager.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/fake_game_analytics.h"
 #include "tests/game/battle/tower_battle_fixture.h"
@@ -49,6 +50,23 @@ struct RecordedAnalytics {
     }));
   }
 };
+
+// What the battle asked of the (silent) audio.
+struct Sounds {
+  const engine::AudioSystem& audio;
+  const AudioManager& clips;
+  std::uint64_t Played(engine::AudioClipId AudioManager::*clip) const {
+    return audio.effectsPlayed(clips.*clip);
+  }
+};
+
+Sounds BattleSounds(engine::World& world) {
+  const auto* audio = world.GetSystem<engine::AudioSystem>();
+  const AudioManager* manager = AudioManager::Instance(world);
+  EXPECT_NE(audio, nullptr);
+  EXPECT_NE(manager, nullptr);
+  return {*audio, *manager};
+}
 
 bool Shown(const engine::Ref<engine::GameObject>& object) {
   return object && object->activeInHierarchy();
@@ -106,6 +124,18 @@ TEST(GameManager, AWonBattleLeavesThreeStarsAndTheFirstWinRewardsInThePlayerFile
   EXPECT_EQ(ui.lastStars(), 3);
   EXPECT_EQ(battle.world.time().timeScale(), 0.0f);
 
+  const Sounds sounds = BattleSounds(battle.world);
+  EXPECT_EQ(sounds.audio.musicStarts(), 1u);
+  EXPECT_EQ(sounds.audio.music(), sounds.clips.inGameMusic);
+  EXPECT_GT(sounds.Played(&AudioManager::archerShoot), 0u) << "the archers' shots";
+  EXPECT_EQ(sounds.Played(&AudioManager::freezShoot), 0u) << "no ice tower stood";
+  EXPECT_EQ(sounds.Played(&AudioManager::cannonShoot), 0u) << "nor a cannon";
+  EXPECT_EQ(sounds.Played(&AudioManager::build),
+            manager.towerManager->Towers().size() + static_cast<std::size_t>(player.upgrades()))
+      << "one build sound per tower built or upgraded";
+  EXPECT_EQ(sounds.Played(&AudioManager::damage), 0u) << "the gate was never hit";
+  EXPECT_EQ(sounds.Played(&AudioManager::endGame), 1u);
+
   RewardScreen& screen = *ui.rewardScreen;
   ASSERT_TRUE(screen.gameObject().activeInHierarchy());
   EXPECT_TRUE(Shown(screen.parentWin));
@@ -162,6 +192,12 @@ TEST(GameManager, ABattleLostAfterOneReviveChargesItOnceAndEndsTheStreak) {
   GameManager& manager = *battle.manager;
   GameUI& ui = *manager.gameUI;
   PopupReviveView& popup = *ui.popupRevive;
+  int gateHits = 0;
+  int lastHealth = manager.Health();
+  const engine::Subscription hits = manager.SubscribeChangeHealth([&](int health) {
+    if (health < lastHealth) ++gateHits;
+    lastHealth = health;
+  });
   battle.StartFirstWave();
   battle.FastForward();
 
@@ -212,6 +248,14 @@ TEST(GameManager, ABattleLostAfterOneReviveChargesItOnceAndEndsTheStreak) {
   EXPECT_TRUE(Shown(screen.resetButton));
   EXPECT_FALSE(Shown(screen.adButton));
   EXPECT_FALSE(popup.gameObject().activeInHierarchy());
+  const Sounds sounds = BattleSounds(battle.world);
+  EXPECT_GT(gateHits, 0);
+  EXPECT_EQ(sounds.Played(&AudioManager::damage), static_cast<std::uint64_t>(gateHits))
+      << "one damage sound per gate hit";
+  EXPECT_EQ(sounds.Played(&AudioManager::click), 1u) << "the revive";
+  EXPECT_EQ(sounds.Played(&AudioManager::backClick), 2u) << "the close and its confirmation";
+  EXPECT_EQ(sounds.Played(&AudioManager::endGame), 1u);
+  EXPECT_EQ(sounds.Played(&AudioManager::build), 0u) << "no tower was built";
   battle.Press(screen.okButton);
   battle.world.StepFrames(2);
   EXPECT_EQ(battle.world.activeSceneName(), kMainUIScene) << "OK reaches the home scene";

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
+#include "engine/audio/audio_system.h"
 #include "engine/testing/test_world.h"
 #include "game/data/app_data.h"
 #include "game/data/config/load_game_config.h"
 #include "game/data/save/save_crypto.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/ad_manager.h"
+#include "game/services/audio_manager.h"
 #include "game/services/game_services.h"
 #include "game/services/shop_manager.h"
 #include "platform/ads/fake_rewarded_ads.h"
@@ -79,6 +82,25 @@ TEST(FirstScene, StartsTheAdManagerWhichAsksForAnAd) {
   EXPECT_NE(AdManager::Instance(boot.world), nullptr);
   EXPECT_EQ(boot.rewardedAds.configuredAppIds.size(), 1u);
   EXPECT_EQ(boot.rewardedAds.prepareRequests.size(), 1u);
+}
+
+TEST(FirstScene, StartsTheAudioManagerAtTheNewPlayersVolumesForEveryScene) {
+  Boot boot;
+  auto& audio = boot.world.AddSystem(
+      std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{.silent = true}));
+  RegisterScenes(boot.world, boot.services);
+  boot.world.scenes().Register("Next", [](engine::World& w) { w.CreateObject("next"); });
+  boot.world.LoadSceneNow(kFirstScene);
+  boot.world.StepFrames(1);
+  EXPECT_FLOAT_EQ(audio.musicVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(audio.effectVolume(), 0.5f);
+  boot.world.LoadScene("Next");
+  boot.world.StepFrames(1);
+  AudioManager* manager = AudioManager::Instance(boot.world);
+  ASSERT_NE(manager, nullptr);
+  manager->StartMenuMusic();
+  EXPECT_EQ(audio.music(), manager->menuMusic);
+  EXPECT_NE(manager->menuMusic, 0u) << "the scene gave it its clips";
 }
 
 }  // namespace
