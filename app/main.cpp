@@ -9,6 +9,7 @@
 #include "app/desktop_ad_overlay.h"
 #include "app/desktop_services.h"
 #include "app/engine_demo.h"
+#include "app/startup_timer.h"
 #include "app/ui_gallery.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/headless_runner.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(argv[0]).c_str(), stdout);
     return 0;
   }
+  app::StartupTimer startupTimer(options.headless);
 
   // The configuration is checked before anything else: a broken one stops the game here,
   // with every broken rule named, before any scene is built.
@@ -116,8 +118,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gatehold: no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  if (options.level.empty()) {
+  if (options.level.empty() && scene != game::kMainUIScene) {
     world.LoadSceneNow(scene);
+  } else if (options.level.empty()) {
+    // The home needs the kept-alive services of the first scene, which it skips.
+    world.LoadSceneNow(game::kFirstScene);
+    world.LoadSceneNow(game::kMainUIScene);
   } else {
     // A developer's shortcut into a battle, until the home screens lead there: the first
     // scene has made the data store; the battle reads its level from it.
@@ -143,6 +149,7 @@ int main(int argc, char** argv) {
     bool startTapped = options.level.empty();
     for (; more(); ++frame) {
       runner.RunFrames(1);
+      startupTimer.AfterFrame(world);
       if (startTapped) continue;
       game::GameManager* battle = game::GameManager::Instance(world);
       if (battle != nullptr && battle->loadingView && battle->loadingView->finished()) {
@@ -154,6 +161,7 @@ int main(int argc, char** argv) {
   } else {
     engine::WindowedRunner runner(world, render);
     for (; more() && runner.RunFrame(); ++frame) {
+      startupTimer.AfterFrame(world);
     }
   }
 

@@ -4,6 +4,7 @@
 #include "game/data/app_data.h"
 #include "game/data/config/game_config.h"
 #include "game/scenes/audio_clips.h"
+#include "game/scenes/startup_layout.h"
 #include "game/services/ad_manager.h"
 #include "game/services/audio_manager.h"
 #include "game/services/game_services.h"
@@ -24,6 +25,8 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   // The music and sounds of every scene; it applies the stored volumes at its first frame.
   AudioManager& audio = world.CreateObject("AudioManager").AddComponent<AudioManager>();
   LoadAudioClips(world, audio);
+  // The start-up screen runs once the kept-alive services above have woken.
+  BuildStartupScreen(world, services.device);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 struct GameServices;
 
 // The scene that starts the game.
-inline constexpr const char* kFirstScene = "Placeholder";
+inline constexpr const char* kFirstScene = "Start";
 // The home scene the battle returns to.
 inline constexpr const char* kMainUIScene = "MainUI";
 

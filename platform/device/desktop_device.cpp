@@ -82,8 +82,11 @@ Result<std::string> DesktopDevice::RegionCode() const {
   return Error{ErrorCode::Unavailable, "no region: neither LC_ALL nor LANG is set"};
 }
 
-void DesktopDevice::OpenLink(std::string_view url) {
+Status DesktopDevice::OpenLink(std::string_view url) {
+  // Nothing on the desktop answers the stores' schemes; the link is noted and counts as handed
+  // over, as on a phone with the store installed.
   sources_.log(fmt::format("open link (desktop: not opened): {}", Printable(url)));
+  return Status::Ok();
 }
 
 }  // namespace platform

@@ -34,7 +34,7 @@ class DesktopDevice final : public Device {
   bool NotificationPermissionGranted() const override { return true; }
   void RequestNotificationPermission() override {}
   std::string PackageId() const override { return sources_.packageId; }
-  void OpenLink(std::string_view url) override;
+  Status OpenLink(std::string_view url) override;
   void SetKeepScreenOn(bool keepOn) override { keepScreenOn_ = keepOn; }
   bool keepScreenOn() const override { return keepScreenOn_; }
 

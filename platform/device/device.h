@@ -26,8 +26,9 @@ class Device {
   virtual void RequestNotificationPermission() = 0;
   // The application's package id (a build setting).
   virtual std::string PackageId() const = 0;
-  // Hands a link ("myket://comment?id=...") to the system as a view intent.
-  virtual void OpenLink(std::string_view url) = 0;
+  // Hands a link ("myket://comment?id=...") to the system as a view intent. Fails when no
+  // app answers the link's scheme or the system refuses the intent.
+  virtual Status OpenLink(std::string_view url) = 0;
   // Keeps the screen from sleeping while set.
   virtual void SetKeepScreenOn(bool keepOn) = 0;
   virtual bool keepScreenOn() const = 0;

@@ -20,6 +20,8 @@ class FakeDevice final : public Device {
 
   int permissionRequests = 0;
   std::vector<std::string> openedLinks;
+  // Fails every OpenLink (the link is still recorded), as a device without the store app does.
+  bool failOpenLink = false;
 
   // Makes the region read fail, as a device with no region does.
   void FailRegionRead() { regionCode = Error{ErrorCode::Unavailable, "no region (fake)"}; }
@@ -33,7 +35,11 @@ class FakeDevice final : public Device {
     if (grantOnRequest) notificationPermission = true;
   }
   std::string PackageId() const override { return packageId; }
-  void OpenLink(std::string_view url) override { openedLinks.emplace_back(url); }
+  Status OpenLink(std::string_view url) override {
+    openedLinks.emplace_back(url);
+    if (failOpenLink) return Error{ErrorCode::Unavailable, "no app answers the link (fake)"};
+    return Status::Ok();
+  }
   void SetKeepScreenOn(bool keepOn) override { keepScreenOn_ = keepOn; }
   bool keepScreenOn() const override { return keepScreenOn_; }
 

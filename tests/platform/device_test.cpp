@@ -121,7 +121,7 @@ TEST(DesktopDevice, FixedAnswersAndLoggedLinks) {
   EXPECT_EQ(device.SdkLevel(), 0);
   EXPECT_TRUE(device.NotificationPermissionGranted());
   EXPECT_EQ(device.PackageId(), "com.gatehold.game");
-  device.OpenLink("myket://comment?id=com.gatehold.game\n; rm -rf /");
+  EXPECT_TRUE(device.OpenLink("myket://comment?id=com.gatehold.game\n; rm -rf /").ok());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0],
             "open link (desktop: not opened): myket://comment?id=com.gatehold.game\\x0a; rm -rf /");
@@ -135,8 +135,11 @@ TEST(FakeDevice, RecordsActionsAndFailsRegionOnRequest) {
   device.RequestNotificationPermission();
   EXPECT_EQ(device.permissionRequests, 1);
   EXPECT_TRUE(device.NotificationPermissionGranted());
-  device.OpenLink("myket://check-update?id=x");
-  EXPECT_EQ(device.openedLinks, std::vector<std::string>{"myket://check-update?id=x"});
+  EXPECT_TRUE(device.OpenLink("myket://check-update?id=x").ok());
+  device.failOpenLink = true;
+  EXPECT_FALSE(device.OpenLink("myket://check-update?id=y").ok());
+  EXPECT_EQ(device.openedLinks,
+            (std::vector<std::string>{"myket://check-update?id=x", "myket://check-update?id=y"}));
   device.FailRegionRead();
   EXPECT_FALSE(device.RegionCode().ok());
 }

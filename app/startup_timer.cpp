@@ -1,0 +1,44 @@
+#include "app/startup_timer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/home/startup/splash_screen.h"
+#include "game/scenes/scene_list.h"
+
+namespace app {
+
+StartupTimer::StartupTimer(bool virtualClock) : start_(Clock::now()), virtualClock_(virtualClock) {}
+
+double StartupTimer::Since(Clock::time_point from) const {
+  return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+}
+
+void StartupTimer::AfterFrame(const engine::World& world) {
+  if (done_) return;
+  if (!tappedAt_) {
+    const game::SplashScreen* splash = world.FindObjectOfType<game::SplashScreen>();
+    if (splash == nullptr) {
+      // Started elsewhere (a battle, another scene): there is no start-up screen to time.
+      done_ = world.activeSceneName() != game::kFirstScene;
+      return;
+    }
+    if (!buttonMs_ && splash->buttonShown()) {
+      const double waited = virtualClock_ ? 0.0 : splash->tapToStartDelay * 1000.0;
+      buttonMs_ = Since(start_) - waited;
+      engine::Log::Info(
+          "start-up: the tap-to-start button after {:.0f} ms beyond its {:.0f} ms "
+          "wait",
+          *buttonMs_, splash->tapToStartDelay * 1000.0);
+    }
+    if (splash->tapped()) tappedAt_ = Clock::now();
+    return;
+  }
+  // The tap's frame swapped the scene after drawing; the next frame starts the home's views
+  // and draws them.
+  if (world.activeSceneName() != game::kMainUIScene) return;
+  homeMs_ = Since(*tappedAt_);
+  engine::Log::Info("start-up: the home interactive {:.0f} ms after the tap", *homeMs_);
+  done_ = true;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+// The start-up figure the app logs: the real time from set-up to the frame on which the
+// tap-to-start button first shows, beyond the button's own wait, and the real time from the
+// tap to the home scene's first drawn frame. On a virtual clock (headless runs) the wait
+// takes no real time, so nothing is taken off.
+class StartupTimer {
+ public:
+  // Starts counting now: build it before the set-up.
+  explicit StartupTimer(bool virtualClock);
+
+  // Call after every drawn frame until done(); each call looks at the first scene or the home.
+  void AfterFrame(const engine::World& world);
+  bool done() const { return done_; }
+
+  std::optional<double> buttonMilliseconds() const { return buttonMs_; }
+  std::optional<double> homeMilliseconds() const { return homeMs_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  double Since(Clock::time_point from) const;
+
+  Clock::time_point start_;
+  bool virtualClock_;
+  std::optional<double> buttonMs_;
+  std::optional<Clock::time_point> tappedAt_;
+  std::optional<double> homeMs_;
+  bool done_ = false;
+};
+
+}  // namespace app
