@@ -4,22 +4,6 @@
 
 namespace game::pending {
 
-void AudioManager::Click(engine::World&) {
-  engine::Log::Info("audio (not built): click");
-}
-
-void AudioManager::BackClick(engine::World&) {
-  engine::Log::Info("audio (not built): back click");
-}
-
-void AudioManager::StartSplashMusic(engine::World&) {
-  engine::Log::Info("audio (not built): start-up music");
-}
-
-void AudioManager::StartMenuMusic(engine::World&) {
-  engine::Log::Info("audio (not built): menu music");
-}
-
 void NotificationManager::RegisterChannel(engine::World&) {
   engine::Log::Info("notifications (not built): register the reminder channel");
 }

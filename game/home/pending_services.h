@@ -4,18 +4,10 @@ namespace engine {
 class World;
 }
 
-// Stand-ins for the audio manager and the reminder notifications, which are not built yet.
-// The home screens call them by the services' own names; each stand-in logs the call it stands
-// for. Whoever builds AudioManager and NotificationManager replaces every `pending::` call
-// with the real one and removes this file.
+// Stand-ins for the reminder notifications, which are not built yet. The start-up screen calls
+// them by the service's own names; each stand-in logs the call it stands for. Whoever builds
+// NotificationManager replaces every `pending::` call with the real one and removes this file.
 namespace game::pending {
-
-struct AudioManager {
-  static void Click(engine::World& world);
-  static void BackClick(engine::World& world);
-  static void StartSplashMusic(engine::World& world);
-  static void StartMenuMusic(engine::World& world);
-};
 
 struct NotificationManager {
   static void RegisterChannel(engine::World& world);

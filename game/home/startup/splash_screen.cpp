@@ -10,13 +10,14 @@
 #include "game/home/pending_services.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/audio_manager.h"
 #include "platform/device/device.h"
 
 namespace game {
 
 void SplashScreen::Start() {
   InitView();
-  pending::AudioManager::StartSplashMusic(world());
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->StartSplashMusic();
   device_.SetKeepScreenOn(true);
   BindClick(tapToStartButton, *this, &SplashScreen::OnTapToStartClick);
 }

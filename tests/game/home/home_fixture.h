@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
@@ -97,6 +98,8 @@ struct HomeBoot {
       calls.push_back(fmt::format("log: {}", line));
     });
     AnalyticsManager::UseClients(&analytics, &appAnalytics);
+    audio = &world.AddSystem(
+        std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{.silent = true}));
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     ui = &world.AddSystem(std::make_unique<engine::UiSystem>());
@@ -157,6 +160,7 @@ struct HomeBoot {
   GameServices services{config,       storage,       clock,       device,     analytics,
                         appAnalytics, notifications, preferences, rewardedAds};
   engine::testing::TestWorld world;
+  engine::AudioSystem* audio = nullptr;
   engine::Input* input = nullptr;
   engine::UiSystem* ui = nullptr;
   engine::Localization* strings = nullptr;

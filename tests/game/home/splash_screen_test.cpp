@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/home/settings/popup_language.h"
+#include "game/services/audio_manager.h"
 #include "tests/game/home/home_fixture.h"
 
 namespace game {
@@ -41,9 +42,12 @@ TEST(SplashScreen, FirstFrameMakesTheStartUpCallsInOrder) {
                 "log: notifications (not built): register the reminder channel",
                 "device: permission request",
                 "device: open myket://check-update?id=com.gatehold.game",
-                "log: audio (not built): start-up music",
                 "device: keep screen on true",
             }));
+  const AudioManager* audio = AudioManager::Instance(boot.world);
+  ASSERT_NE(audio, nullptr);
+  EXPECT_EQ(boot.audio->music(), audio->splashMusic);
+  EXPECT_TRUE(boot.audio->musicLooping());
   EXPECT_FALSE(Splash(boot).buttonShown());
   EXPECT_TRUE(boot.device.fake.keepScreenOn());
 }
