@@ -28,6 +28,7 @@
 #include "game/scenes/game_scene.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/notification_manager.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   }
   const game::GameServices& services = desktop->services();
   game::AnalyticsManager::UseClients(&services.gameAnalytics, &services.appAnalytics);
+  game::NotificationManager::UseService(&services.notifications);
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
@@ -177,5 +179,6 @@ int main(int argc, char** argv) {
   }
   world.Quit();
   game::AnalyticsManager::UseClients(nullptr, nullptr);  // the clients go with `desktop`
+  game::NotificationManager::UseService(nullptr);
   return status;
 }

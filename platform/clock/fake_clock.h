@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "platform/clock/clock.h"
 
@@ -8,7 +10,7 @@ namespace platform {
 
 // A clock for tests: both readings are set by hand. Advance moves both clocks as real time
 // does; the wall clock alone can be moved (the player changing the time) and the boot clock can
-// restart (a reboot).
+// restart (a reboot). Its time zone is UTC unless a test sets an offset.
 class FakeClock final : public Clock {
  public:
   // Starts at 2024-01-01 00:00 UTC, one hour after boot.
@@ -18,6 +20,9 @@ class FakeClock final : public Clock {
 
   std::int64_t UtcNowTicks() const override { return utcTicks_; }
   std::int64_t ElapsedRealtimeMilliseconds() const override { return bootMilliseconds_; }
+  std::int64_t LocalOffsetTicks(std::int64_t utcTicks) const override {
+    return localOffset_ ? localOffset_(utcTicks) : 0;
+  }
 
   void SetUtcTicks(std::int64_t ticks) { utcTicks_ = ticks; }
   void SetElapsedRealtimeMilliseconds(std::int64_t milliseconds) {
@@ -31,10 +36,15 @@ class FakeClock final : public Clock {
   void ShiftWallClockMilliseconds(std::int64_t milliseconds);
   // The device reboots: the boot clock restarts at `bootMilliseconds`; the wall clock goes on.
   void Reboot(std::int64_t bootMilliseconds = 5'000) { bootMilliseconds_ = bootMilliseconds; }
+  // The local offset from UTC at each UTC instant (a time zone with its daylight saving).
+  void SetLocalOffset(std::function<std::int64_t(std::int64_t utcTicks)> offset) {
+    localOffset_ = std::move(offset);
+  }
 
  private:
   std::int64_t utcTicks_;
   std::int64_t bootMilliseconds_;
+  std::function<std::int64_t(std::int64_t)> localOffset_;
 };
 
 }  // namespace platform

@@ -20,4 +20,11 @@ std::int64_t SystemClock::ElapsedRealtimeMilliseconds() const {
   return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
+std::int64_t SystemClock::LocalOffsetTicks(std::int64_t utcTicks) const {
+  const auto seconds = static_cast<time_t>(UnixSecondsFromTicks(utcTicks));
+  tm local{};
+  if (::localtime_r(&seconds, &local) == nullptr) return 0;
+  return static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+}
+
 }  // namespace platform

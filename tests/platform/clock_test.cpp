@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/clock/fake_clock.h"
+#include "platform/clock/local_time.h"
 #include "platform/clock/system_clock.h"
 #include "platform/clock/ticks.h"
 
@@ -85,6 +91,74 @@ TEST(FakeClock, AdvanceShiftAndReboot) {
   EXPECT_EQ(clock.UtcNowTicks(), TicksFromDate(2024, 5, 2, 6)) << "the wall clock goes on";
   clock.AdvanceMilliseconds(500);
   EXPECT_EQ(clock.ElapsedRealtimeMilliseconds(), 2'500);
+}
+
+// Central European time: UTC+1, UTC+2 from 31 March 2024 01:00 UTC to 27 October 01:00 UTC.
+std::int64_t CentralEurope(std::int64_t utc) {
+  const bool summer = utc >= TicksFromDate(2024, 3, 31, 1) && utc < TicksFromDate(2024, 10, 27, 1);
+  return (summer ? 2 : 1) * kTicksPerHour;
+}
+
+TEST(LocalTime, ADelayOfLocalTimeKeepsTheWallHourAcrossDaylightSaving) {
+  FakeClock clock;
+  EXPECT_EQ(UtcTicksAfterLocalDelay(clock, TicksFromDate(2024, 3, 30, 19), kTicksPerDay),
+            TicksFromDate(2024, 3, 31, 19))
+      << "UTC has no daylight saving";
+  clock.SetLocalOffset(CentralEurope);
+  const struct {
+    std::int64_t from;
+    std::int64_t delay;
+    std::int64_t expected;
+  } cases[] = {
+      // 20:00 local on the eve of each change, a day later: 20:00 local again.
+      {TicksFromDate(2024, 3, 30, 19), kTicksPerDay, TicksFromDate(2024, 3, 31, 18)},
+      {TicksFromDate(2024, 10, 26, 18), kTicksPerDay, TicksFromDate(2024, 10, 27, 19)},
+      // No change in between: plain addition.
+      {TicksFromDate(2024, 6, 1, 8), 7 * kTicksPerDay, TicksFromDate(2024, 6, 8, 8)},
+      // 01:30 local plus an hour is 02:30, which 31 March skips: an hour later all the same,
+      // at 03:30 summer time.
+      {TicksFromDate(2024, 3, 31, 0, 30), kTicksPerHour, TicksFromDate(2024, 3, 31, 1, 30)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UtcTicksAfterLocalDelay(clock, c.from, c.delay), c.expected) << c.from;
+  }
+}
+
+// Sets TZ for the C library while it lives, then puts the old value back.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_) {
+      ::setenv("TZ", old_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(SystemClock, ReadsTheLocalOffsetOfTheSystemsTimeZone) {
+  if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin")) {
+    GTEST_SKIP() << "no time zone data";
+  }
+  ScopedTimeZone berlin("Europe/Berlin");
+  const SystemClock clock;
+  EXPECT_EQ(clock.LocalOffsetTicks(TicksFromDate(2024, 1, 15, 12)), kTicksPerHour);
+  EXPECT_EQ(clock.LocalOffsetTicks(TicksFromDate(2024, 7, 15, 12)), 2 * kTicksPerHour);
+  EXPECT_EQ(UtcTicksAfterLocalDelay(clock, TicksFromDate(2024, 3, 30, 19), kTicksPerDay),
+            TicksFromDate(2024, 3, 31, 18));
+  ScopedTimeZone utc("UTC");
+  EXPECT_EQ(clock.LocalOffsetTicks(TicksFromDate(2024, 7, 15, 12)), 0);
 }
 
 }  // namespace
