@@ -7,10 +7,10 @@
 #include "engine/core/world.h"
 #include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
-#include "game/home/pending_services.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/notification_manager.h"
 #include "platform/device/device.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void SplashScreen::InitView() {
 }
 
 void SplashScreen::PermissionRequest() {
-  pending::NotificationManager::RegisterChannel(world());
+  NotificationManager::RegisterChannel();
   // Not awaited: the answer only matters to the reminders, which are scheduled either way.
   if (!PermissionStatus()) device_.RequestNotificationPermission();
 }
@@ -76,8 +76,8 @@ void SplashScreen::OnTapToStartClick() {
   // run the absence check again.
   if (tapped_) return;
   tapped_ = true;
-  pending::NotificationManager::SendNotificationsReturnGame(world());
-  pending::NotificationManager::SendNotificationReturnOfferPack(world());
+  NotificationManager::SendNotificationsReturnGame(world());
+  NotificationManager::SendNotificationReturnOfferPack(world());
   if (AppData* data = AppData::Instance(world())) data->SetAndCheckReturnOfferPack();
   world().LoadScene(kMainUIScene);
 }

@@ -2,7 +2,8 @@
 
 // The first scene and the home over the shipped configuration and fake device services, in a
 // world with the input, interface and string-table modules, as the app builds it. Device
-// actions, analytics start-up and log lines land in one ordered list of calls.
+// actions, analytics start-up, notification calls and log lines land in one ordered list of
+// calls.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services.h"
+#include "game/services/notification_manager.h"
 #include "platform/ads/fake_rewarded_ads.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/game_analytics_client.h"
@@ -84,6 +86,34 @@ class OrderedAnalytics final : public platform::GameAnalyticsClient {
   std::vector<std::string>& calls_;
 };
 
+// The recording notification service that also notes each call in the shared list.
+class OrderedNotifications final : public platform::NotificationService {
+ public:
+  explicit OrderedNotifications(std::vector<std::string>& calls) : calls_(calls) {}
+  platform::FakeNotificationService fake;
+
+  void RegisterChannel(const platform::NotificationChannel& channel) override {
+    calls_.push_back(fmt::format("notifications: register {}", channel.id));
+    fake.RegisterChannel(channel);
+  }
+  int Schedule(const platform::Notification& notification, std::string_view channelId) override {
+    const int id = fake.Schedule(notification, channelId);
+    calls_.push_back(fmt::format("notifications: schedule {}", id));
+    return id;
+  }
+  void CancelScheduled(int id) override {
+    calls_.push_back(fmt::format("notifications: cancel scheduled {}", id));
+    fake.CancelScheduled(id);
+  }
+  void CancelShown(int id) override {
+    calls_.push_back(fmt::format("notifications: cancel shown {}", id));
+    fake.CancelShown(id);
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
 inline GameConfig ShippedConfig() {
   GameConfigResult loaded =
       LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config");
@@ -98,6 +128,7 @@ struct HomeBoot {
       calls.push_back(fmt::format("log: {}", line));
     });
     AnalyticsManager::UseClients(&analytics, &appAnalytics);
+    NotificationManager::UseService(&notifications);
     audio = &world.AddSystem(
         std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{.silent = true}));
     input = &world.AddSystem(std::make_unique<engine::Input>());
@@ -115,6 +146,7 @@ struct HomeBoot {
   ~HomeBoot() {
     world.Quit();
     AnalyticsManager::UseClients(nullptr, nullptr);
+    NotificationManager::UseService(nullptr);
     engine::Log::SetSink(previousSink);
   }
   HomeBoot(const HomeBoot&) = delete;
@@ -154,7 +186,7 @@ struct HomeBoot {
   OrderedDevice device{calls};
   OrderedAnalytics analytics{calls};
   platform::FakeAppAnalytics appAnalytics;
-  platform::FakeNotificationService notifications;
+  OrderedNotifications notifications{calls};
   platform::FakePreferences preferences;
   platform::FakeRewardedAds rewardedAds;
   GameServices services{config,       storage,       clock,       device,     analytics,

@@ -39,7 +39,7 @@ TEST(SplashScreen, FirstFrameMakesTheStartUpCallsInOrder) {
   EXPECT_EQ(WithoutPlainLogs(boot.calls),
             (std::vector<std::string>{
                 "analytics: initialise",
-                "log: notifications (not built): register the reminder channel",
+                "notifications: register game_channel",
                 "device: permission request",
                 "device: open myket://check-update?id=com.gatehold.game",
                 "device: keep screen on true",
@@ -133,11 +133,36 @@ TEST(SplashScreen, TwoTapsMakeOneLoadAndOneSetOfReminders) {
   ASSERT_TRUE(splash.buttonShown());
   splash.OnTapToStartClick();
   splash.OnTapToStartClick();
-  EXPECT_EQ(boot.CountLogged("schedule the return reminders"), 1);
-  EXPECT_EQ(boot.CountLogged("schedule the offer-pack reminder"), 1);
+  EXPECT_EQ(boot.CountLogged("notifications: schedule"), 7) << "six come-back reminders, one offer";
   EXPECT_TRUE(boot.world.sceneLoadPending());
   boot.world.StepFrames(1);
   EXPECT_EQ(boot.world.activeSceneName(), kMainUIScene);
+}
+
+TEST(SplashScreen, EachStartsTapReplacesTheRemindersOfTheLastStart) {
+  std::vector<int> firstIds;
+  UserData saved;
+  {
+    HomeBoot boot;
+    boot.Start();
+    boot.world.AdvanceRealTime(2.1);
+    Splash(boot).OnTapToStartClick();
+    saved = boot.SavedPlayer();
+    ASSERT_EQ(saved.returnNotificationId.size(), 6u);
+    firstIds = saved.returnNotificationId;
+    firstIds.push_back(saved.returnOfferPackNotificationId);
+    for (const auto& s : boot.notifications.fake.scheduled)
+      EXPECT_EQ(s.channelId, "game_channel");
+  }
+  HomeBoot next;
+  next.SavePlayer(saved);
+  next.Start();
+  next.world.AdvanceRealTime(2.1);
+  Splash(next).OnTapToStartClick();
+  EXPECT_EQ(next.notifications.fake.cancelledScheduled, firstIds);
+  EXPECT_EQ(next.notifications.fake.cancelledShown, firstIds);
+  EXPECT_EQ(next.notifications.fake.scheduled.size(), 7u);
+  EXPECT_EQ(next.SavedPlayer().returnNotificationId.size(), 6u);
 }
 
 TEST(SplashScreen, AFailedUpdateLinkIsLoggedAndTheButtonStillShows) {
