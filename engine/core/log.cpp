@@ -12,7 +12,14 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
-const char* Prefix(LogLevel level) {
+Event<LogLevel, std::string_view>& Listeners() {
+  static Event<LogLevel, std::string_view> listeners;
+  return listeners;
+}
+
+}  // namespace
+
+std::string_view Log::LevelPrefix(LogLevel level) {
   switch (level) {
     case LogLevel::Info:
       return "";
@@ -24,14 +31,19 @@ const char* Prefix(LogLevel level) {
   return "";
 }
 
-}  // namespace
-
 void Log::Write(LogLevel level, std::string_view line) {
+  Listeners().Invoke(level, line);
   if (auto& sink = CurrentSink()) {
     sink(level, line);
     return;
   }
-  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
+  const std::string_view prefix = LevelPrefix(level);
+  std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
+               static_cast<int>(line.size()), line.data());
+}
+
+Subscription Log::Listen(Sink listener) {
+  return Listeners().Add(std::move(listener));
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/event/event.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -18,6 +20,11 @@ class Log {
   static void Write(LogLevel level, std::string_view line);
   // Replaces the sink; an empty sink restores standard error. Returns the previous sink.
   static Sink SetSink(Sink sink);
+  // Runs `listener` for every line written from now on, besides the sink, until the
+  // subscription is dropped. A listener must not log.
+  [[nodiscard]] static Subscription Listen(Sink listener);
+  // What a line of the level starts with on standard error ("warning: ", "error: ", or nothing).
+  static std::string_view LevelPrefix(LogLevel level);
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {

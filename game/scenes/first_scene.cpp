@@ -1,12 +1,14 @@
 #include "game/scenes/first_scene.h"
 
 #include "engine/core/world.h"
+#include "engine/debug/debug_console.h"
 #include "game/data/app_data.h"
 #include "game/data/config/game_config.h"
 #include "game/scenes/audio_clips.h"
 #include "game/scenes/startup_layout.h"
 #include "game/services/ad_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/disable_debug_console_in_release.h"
 #include "game/services/game_services.h"
 #include "game/services/shop_manager.h"
 
@@ -25,6 +27,8 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   // The music and sounds of every scene; it applies the stored volumes at its first frame.
   AudioManager& audio = world.CreateObject("AudioManager").AddComponent<AudioManager>();
   LoadAudioClips(world, audio);
+  // The developers' log overlay (F12), kept for the run; release builds switch it off at once.
+  engine::DebugConsole::Create(world).gameObject().AddComponent<DisableDebugConsoleInRelease>();
   // The start-up screen runs once the kept-alive services above have woken.
   BuildStartupScreen(world, services.device);
 }
