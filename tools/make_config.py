@@ -156,6 +156,12 @@ def make_map(roads):
     return {"mapItems": items, "backgroundScale": [1, 1, 1], "PathsList": paths}
 
 
+def write_map(name, roads):
+    # Each level's map is a file of its own, named after the level, so the level editor can
+    # open it (--map NAME) and save it back for the level to play.
+    write(f"maps/{name}.json", make_map(roads))
+
+
 # --- Waves ---------------------------------------------------------------------------------
 def make_waves(level, count, paths, roster, base=300.0, growth=0.35, boss_last=False):
     """Each wave gets a health budget that rises with the level and the wave; the budget is
@@ -209,8 +215,9 @@ def make_level(n):
     roads = [ROADS[n % 3]] + ([SECOND_ROADS[n % 3]] if n >= 8 else [])
     roster = roster_for(n)
     taken = [a for lv, a in sorted(ABILITY_REWARDS.items()) if lv < n]
+    write_map(str(n), roads)
     return {
-        "nameLevel": str(n), "seasonLevel": season if n > 0 else 1, "map": make_map(roads),
+        "nameLevel": str(n), "seasonLevel": season if n > 0 else 1, "map": str(n),
         "star": 3, "coin": 300 if n == 0 else 250 + 20 * n, "health": 20,
         "coinReward": 0 if n == 0 else 100 + 40 * n, "gemReward": 0 if n == 0 else 2 + n // 3,
         "abilityReward": ABILITY_REWARDS.get(n, "None"), "turretLevels": turrets_for(n),
@@ -228,8 +235,9 @@ DUNGEONS = {
 
 
 def make_dungeon(name, related, roads, roster_level, base):
+    write_map(name, roads)
     level = {
-        "nameLevel": name, "seasonLevel": 1 if related <= 6 else 2, "map": make_map(roads),
+        "nameLevel": name, "seasonLevel": 1 if related <= 6 else 2, "map": name,
         "star": 0, "coin": 200, "health": 15, "coinReward": 0, "gemReward": 5 if related < 8 else 10,
         "abilityReward": "None", "turretLevels": turrets_for(roster_level),
         "waves": make_waves(roster_level, 10, len(roads), roster_for(roster_level), base=base,

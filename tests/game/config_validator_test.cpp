@@ -125,7 +125,7 @@ TEST(ConfigValidator, ReportsEachBrokenRuleWithItsFileAndPath) {
        {"levels/1.json", "/waves/0/EnemiesWave/0/pathNumber", "1 path(s)"}},
       {"paths of two points",
        [](GameConfig& c) { c.levels.Levels[4].map.PathsList[0].pathPoints.resize(1); },
-       {"levels/5.json", "/map/PathsList/0/pathPoints", "at least two points"}},
+       {"maps/5.json", "/PathsList/0/pathPoints", "at least two points"}},
       {"gate health above 0",
        [](GameConfig& c) { c.levels.Levels[0].health = 0; },
        {"levels/1.json", "/health", "health above 0"}},

@@ -86,6 +86,8 @@ void CheckAbilities(ConfigChecker& checker);
 void CheckMarkets(ConfigChecker& checker);
 void CheckMissions(ConfigChecker& checker);
 void CheckSmallRoots(ConfigChecker& checker);
+// The rules of one map, wherever it is stored.
+void CheckMap(ConfigChecker& checker, const MapData& map, const Where& at);
 
 // Lookups used by several checks (first match, as the game looks them up).
 const TowerData* FindTower(const GameConfig& config, TowerType type);

@@ -146,7 +146,7 @@ template <class V>
 void VisitFields(V& v, LevelData& r) {
   v("nameLevel", r.nameLevel);
   v("seasonLevel", r.seasonLevel);
-  v("map", r.map, "maps");
+  v("map", r.map, "maps");  // kMapsFolder
   v("star", r.star);
   v("coin", r.coin);
   v("health", r.health);

@@ -16,14 +16,6 @@ bool ParseLevelName(const std::string& name, int& number) {
   return error == std::errc() && end == name.data() + name.size() && number >= 0;
 }
 
-void CheckMap(ConfigChecker& c, const MapData& map, const Where& at) {
-  c.NotEmpty(map.PathsList.empty(), at / "PathsList", "path");
-  for (std::size_t p = 0; p < map.PathsList.size(); ++p) {
-    c.Check(map.PathsList[p].pathPoints.size() >= 2, at / "PathsList" / p / "pathPoints",
-            "a path needs at least two points");
-  }
-}
-
 void CheckWaves(ConfigChecker& c, const LevelData& level, const Where& at) {
   const int paths = static_cast<int>(level.map.PathsList.size());
   c.NotEmpty(level.waves.empty(), at / "waves", "wave");
@@ -117,6 +109,14 @@ void CheckDungeon(ConfigChecker& c, const DungeonData& dungeon, const Where& at)
 }
 
 }  // namespace
+
+void CheckMap(ConfigChecker& c, const MapData& map, const Where& at) {
+  c.NotEmpty(map.PathsList.empty(), at / "PathsList", "path");
+  for (std::size_t p = 0; p < map.PathsList.size(); ++p) {
+    c.Check(map.PathsList[p].pathPoints.size() >= 2, at / "PathsList" / p / "pathPoints",
+            "a path needs at least two points");
+  }
+}
 
 void CheckLevels(ConfigChecker& c) {
   const LevelResources& resources = c.config().levels;

@@ -44,14 +44,6 @@ std::string Describe(const Json& value) {
   }
 }
 
-// Ids name files inside the configuration folder, so they may not climb out of it.
-bool IsValidId(const std::string& id) {
-  return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-';
-  });
-}
-
 class ReadContext {
  public:
   ReadContext(std::filesystem::path folder, std::vector<ConfigError>& errors,
@@ -270,7 +262,7 @@ void ReadReferable(ReadContext& context, const Json& json, const std::string& pa
     }
   } else if (json.is_string()) {
     const std::string id = json.get<std::string>();
-    if (!IsValidId(id)) {
+    if (!IsConfigId(id)) {
       return context.Error(path,
                            fmt::format("\"{}\" is not a file id (letters, digits, _ and -)", id));
     }
@@ -310,6 +302,33 @@ class RootReader {
 
 }  // namespace
 }  // namespace detail
+
+bool IsConfigId(std::string_view id) {
+  return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-';
+  });
+}
+
+std::string MapFileName(std::string_view id) {
+  return fmt::format("{}/{}.json", kMapsFolder, id);
+}
+
+MapFileResult LoadMapFile(const std::filesystem::path& folder, std::string_view id) {
+  MapFileResult result;
+  if (!IsConfigId(id)) {
+    result.errors.push_back({MapFileName(id), "", "not a map id (letters, digits, _ and - only)"});
+    return result;
+  }
+  ConfigSources sources;
+  detail::ReadContext context(folder, result.errors, sources);
+  const std::string relative = MapFileName(id);
+  const std::optional<nlohmann::json> file = context.ReadFile(relative, "");
+  if (!file) return result;
+  detail::ReadContext::FileScope scope(context, relative);
+  detail::ReadValue(context, *file, "", result.map);
+  return result;
+}
 
 ConfigLoadResult LoadConfigFolder(const std::filesystem::path& folder) {
   ConfigLoadResult result;

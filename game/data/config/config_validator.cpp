@@ -282,4 +282,12 @@ std::vector<ConfigError> ValidateGameConfig(const GameConfig& config,
   return checker.TakeErrors();
 }
 
+std::vector<ConfigError> ValidateMapData(const MapData& map, const std::string& file) {
+  const GameConfig none;
+  const ConfigSources sources;
+  detail::ConfigChecker checker(none, sources);
+  detail::CheckMap(checker, map, {file, ""});
+  return checker.TakeErrors();
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/data/config/config_error.h"
@@ -14,5 +15,9 @@ namespace game {
 // map reports locations inside the root files). Run once at start, before any scene.
 std::vector<ConfigError> ValidateGameConfig(const GameConfig& config,
                                             const ConfigSources& sources = {});
+
+// The rules every level's map must keep, for a map on its own (the level editor's, before it
+// is written as `file`). The rules that tie a map to a level's waves are ValidateGameConfig's.
+std::vector<ConfigError> ValidateMapData(const MapData& map, const std::string& file);
 
 }  // namespace game

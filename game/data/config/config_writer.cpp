@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <fstream>
 #include <optional>
 #include <type_traits>
@@ -52,19 +53,32 @@ class ObjectWriter {
   OrderedJson object_ = OrderedJson::object();
 };
 
+// JSON numbers are doubles: a float widened as it is prints as 0.707099974155426. The double
+// nearest to the float's shortest text prints as that text and narrows back to the same float,
+// so files stay readable and read back unchanged.
+double Widen(float value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  double wide = value;
+  if (error == std::errc()) std::from_chars(text, end, wide);
+  return wide;
+}
+
 template <class T>
 OrderedJson WriteValue(T& value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
-                std::is_same_v<T, std::string>) {
+  if constexpr (std::is_same_v<T, float>) {
+    return Widen(value);
+  } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
+                       std::is_same_v<T, std::string>) {
     return value;
   } else if constexpr (std::is_enum_v<T>) {
     return std::string(EnumName(value));
   } else if constexpr (std::is_same_v<T, Vector2>) {
-    return OrderedJson::array({value.x, value.y});
+    return OrderedJson::array({Widen(value.x), Widen(value.y)});
   } else if constexpr (std::is_same_v<T, Vector3>) {
-    return OrderedJson::array({value.x, value.y, value.z});
+    return OrderedJson::array({Widen(value.x), Widen(value.y), Widen(value.z)});
   } else if constexpr (std::is_same_v<T, Quaternion>) {
-    return OrderedJson::array({value.x, value.y, value.z, value.w});
+    return OrderedJson::array({Widen(value.x), Widen(value.y), Widen(value.z), Widen(value.w)});
   } else if constexpr (IsVector<T>::value) {
     OrderedJson array = OrderedJson::array();
     for (auto& element : value)
@@ -107,13 +121,22 @@ std::map<std::string, nlohmann::ordered_json> WriteConfigFiles(const GameConfig&
   return files;
 }
 
+nlohmann::ordered_json WriteMapRecord(const MapData& map) {
+  MapData copy = map;
+  return detail::WriteValue(copy);
+}
+
+std::string MapFileText(const MapData& map) {
+  return WriteMapRecord(map).dump(2) + '\n';
+}
+
 bool WriteConfigFolder(const GameConfig& config, const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return false;
   for (const auto& [name, json] : WriteConfigFiles(config)) {
     std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
+    out << json.dump(2) << '\n';  // the same text as MapFileText
     if (!out) return false;
   }
   return true;
