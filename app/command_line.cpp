@@ -62,6 +62,9 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--scene") {
       if (!value(text)) return result;
       options.scene = std::string(text);
+    } else if (argument == "--config-dir" || argument == "--map") {
+      if (!value(text)) return result;
+      (argument == "--map" ? options.map : options.configDir) = std::string(text);
     } else if (argument == "--level" || argument == "--dungeon") {
       if (!value(text)) return result;
       if (!options.level.empty()) {
@@ -102,7 +105,10 @@ std::string Usage(std::string_view program) {
       "  --data-dir DIR    keep saves and logs in DIR instead of the default data folder\n"
       "  --seed S          seed the random source (default: a fixed seed)\n"
       "  --scene NAME      start in the named scene (MainUI: the home, after the first scene;\n"
-      "                    engine-demo: the engine's demo)\n"
+      "                    LevelDesign: the level editor; engine-demo: the engine's demo)\n"
+      "  --config-dir DIR  read the configuration from DIR (default: the repository's\n"
+      "                    assets/config); the level editor saves its maps in DIR/maps\n"
+      "  --map NAME        open DIR/maps/NAME.json in the level editor\n"
       "  --level NAME      start the battle of level NAME (\"0\" is the tutorial level)\n"
       "  --dungeon NAME    start the battle of dungeon NAME\n"
       "  --screenshot FILE after the last frame, write it to FILE as PNG (needs --frames)\n"

@@ -17,6 +17,8 @@ struct Options {
   std::string screenshot;  // write the frame after the last one as PNG here
   std::string level;       // start the battle of this level (or dungeon) at once
   bool dungeon = false;    // `level` names a dungeon
+  std::string configDir;   // empty: the repository's assets/config
+  std::string map;         // open maps/<map>.json in the level editor
   int windowWidth = 1280;  // window size, also the headless picture's size
   int windowHeight = 720;
   bool help = false;

@@ -64,16 +64,18 @@ std::unique_ptr<DesktopServices> DesktopServices::Create(const std::string& data
     return nullptr;
   }
   return std::unique_ptr<DesktopServices>(
-      new DesktopServices(std::move(folder).value(), std::move(*loaded.config)));
+      new DesktopServices(std::move(folder).value(), std::move(*loaded.config), configFolder));
 }
 
-DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameConfig config)
+DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameConfig config,
+                                 const std::filesystem::path& configFolder)
     : dataFolder_(std::move(dataFolder)),
       config_(std::move(config)),
       parts_(std::make_unique<Parts>(dataFolder_)) {
-  services_ = std::make_unique<game::GameServices>(game::GameServices{
-      config_, parts_->storage, parts_->clock, parts_->device, parts_->gameAnalytics,
-      parts_->appAnalytics, parts_->notifications, parts_->preferences, parts_->rewardedAds});
+  services_ = std::make_unique<game::GameServices>(
+      game::GameServices{config_, parts_->storage, parts_->clock, parts_->device,
+                         parts_->gameAnalytics, parts_->appAnalytics, parts_->notifications,
+                         parts_->preferences, parts_->rewardedAds, configFolder});
 }
 
 DesktopServices::~DesktopServices() = default;

@@ -35,7 +35,8 @@ class DesktopServices {
 
  private:
   struct Parts;
-  DesktopServices(std::filesystem::path dataFolder, game::GameConfig config);
+  DesktopServices(std::filesystem::path dataFolder, game::GameConfig config,
+                  const std::filesystem::path& configFolder);
 
   std::filesystem::path dataFolder_;
   game::GameConfig config_;

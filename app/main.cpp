@@ -25,7 +25,9 @@
 #include "game/battle/game_manager.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/data/app_data.h"
+#include "game/editor/map_editor.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/level_design_scene.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/notification_manager.h"
@@ -57,8 +59,11 @@ int main(int argc, char** argv) {
   // The configuration is checked before anything else: a broken one stops the game here,
   // with every broken rule named, before any scene is built.
   std::string error;
-  const std::unique_ptr<app::DesktopServices> desktop = app::DesktopServices::Create(
-      options.dataDir, std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config", error);
+  const std::filesystem::path configFolder =
+      options.configDir.empty() ? std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config"
+                                : std::filesystem::path(options.configDir);
+  const std::unique_ptr<app::DesktopServices> desktop =
+      app::DesktopServices::Create(options.dataDir, configFolder, error);
   if (desktop == nullptr) {
     std::fprintf(stderr, "gatehold: %s\n", error.c_str());
     return 1;
@@ -120,8 +125,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "gatehold: no scene named '%s'\n", scene.c_str());
     return 2;
   }
+  if (!options.map.empty() && (scene != game::kLevelDesignScene || !options.level.empty())) {
+    std::fprintf(stderr,
+                 "gatehold: --map opens a map in the level editor: use it with --scene %s\n",
+                 game::kLevelDesignScene);
+    return 2;
+  }
   if (options.level.empty() && scene != game::kMainUIScene) {
     world.LoadSceneNow(scene);
+    if (!options.map.empty()) {
+      game::MapEditor* editor = game::MapEditor::Instance(world);
+      const std::vector<game::EditorMessage> problems =
+          editor == nullptr ? std::vector<game::EditorMessage>{} : editor->OpenMap(options.map);
+      if (!problems.empty()) {
+        std::fprintf(stderr, "gatehold: cannot open the map '%s':\n%s\n", options.map.c_str(),
+                     game::DescribeMessages(world, problems).c_str());
+        return 2;
+      }
+    }
   } else if (options.level.empty()) {
     // The home needs the kept-alive services of the first scene, which it skips.
     world.LoadSceneNow(game::kFirstScene);

@@ -71,6 +71,8 @@ enum class Key : std::uint8_t {
   F10,
   F11,
   F12,
+  // The key right of 0 on a US layout: "-", with Shift "_".
+  Minus,
   Count
 };
 

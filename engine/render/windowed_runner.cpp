@@ -24,6 +24,8 @@ Key ToKey(SDL_Keycode code) {
   switch (code) {
     case SDLK_SPACE:
       return Key::Space;
+    case SDLK_MINUS:
+      return Key::Minus;
     case SDLK_RETURN:
       return Key::Return;
     case SDLK_ESCAPE:

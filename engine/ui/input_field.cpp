@@ -120,6 +120,7 @@ void InputField::Update() {
       typed += static_cast<char>('0' + (k - static_cast<int>(Key::Num0)));
     }
   }
+  if (input->KeyDown(Key::Minus)) typed += shift ? '_' : '-';
   if (input->KeyDown(Key::Space)) typed += ' ';
   Type(typed);
   if (input->KeyDown(Key::Backspace)) Backspace();

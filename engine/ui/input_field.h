@@ -12,8 +12,8 @@
 namespace engine {
 
 // A one-line text entry (the editor's map name). A click focuses it; while focused it takes
-// typed text from the keyboard (letters, digits, space; Shift for capitals), Backspace erases
-// the last character, Return ends the edit, and a press anywhere else ends it too. Its label
+// typed text from the keyboard (letters, digits, space, "-"; Shift for capitals and "_"), Backspace
+// erases the last character, Return ends the edit, and a press anywhere else ends it too. Its label
 // shows the text with a caret while focused, or the placeholder label while the text is empty.
 class InputField : public Selectable, public PointerClickHandler {
  public:

@@ -12,6 +12,20 @@ float QuaternionToDegrees(const Quaternion& rotation) {
   return 2.0f * std::atan2(rotation.z, rotation.w) / engine::kDegreesToRadians;
 }
 
+Quaternion DegreesToQuaternion(float degrees) {
+  float turn = std::fmod(degrees, 360.0f);
+  if (turn < 0.0f) turn += 360.0f;
+  // sin and cos of the half angle: exact for the quarter turns a designer makes, where the
+  // library's cos(90 degrees) would give -4e-8 instead of 0.
+  constexpr float kHalf = 0.70710677f;
+  if (turn == 0.0f) return {0.0f, 0.0f, 0.0f, 1.0f};
+  if (turn == 90.0f) return {0.0f, 0.0f, kHalf, kHalf};
+  if (turn == 180.0f) return {0.0f, 0.0f, 1.0f, 0.0f};
+  if (turn == 270.0f) return {0.0f, 0.0f, kHalf, -kHalf};
+  const float half = turn * engine::kDegreesToRadians * 0.5f;
+  return {0.0f, 0.0f, std::sin(half), std::cos(half)};
+}
+
 void MapLoader::BuildMapFromData(const MapData& map) {
   engine::GameObject* parent = parentMapItems.get();
   if (parent != nullptr) {

@@ -43,5 +43,7 @@ class MapLoader : public engine::Component {
 
 // A stored rotation's angle about z in degrees (map items turn only about z).
 float QuaternionToDegrees(const Quaternion& rotation);
+// The rotation about z by `degrees`, as maps store it; quarter turns come out exact.
+Quaternion DegreesToQuaternion(float degrees);
 
 }  // namespace game

@@ -63,7 +63,7 @@ bool IsRoad(MapItemType type) {
 }
 
 void BuildMapItem(engine::GameObject& root, MapItemType type) {
-  const std::string sprite = "map/" + Lower(EnumName(type));
+  const std::string sprite = MapItemSpriteName(type);
   if (IsRoad(type)) {
     auto& road = root.AddComponent<RoadItem>();
     road.mapItemType = type;
@@ -181,6 +181,10 @@ void BuildNextWaveMarker(engine::GameObject& root) {
 }
 
 }  // namespace
+
+std::string MapItemSpriteName(MapItemType type) {
+  return "map/" + Lower(EnumName(type));
+}
 
 std::string MapItemTemplateName(MapItemType type) {
   return fmt::format("MapItem-{}", EnumName(type));

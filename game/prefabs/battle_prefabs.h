@@ -12,6 +12,8 @@ namespace game {
 
 // Template names of the battle's objects.
 std::string MapItemTemplateName(MapItemType type);
+// The sprite a map item of `type` shows ("map/road1").
+std::string MapItemSpriteName(MapItemType type);
 std::string EnemyTemplateName(EnemyType type);
 std::string ProjectileTemplateName(ProjectileType type);
 inline constexpr const char* kNextWaveTemplate = "NextWaveMarker";

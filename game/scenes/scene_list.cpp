@@ -3,7 +3,9 @@
 #include "engine/core/world.h"
 #include "game/scenes/first_scene.h"
 #include "game/scenes/game_scene.h"
+#include "game/scenes/level_design_scene.h"
 #include "game/scenes/main_ui_placeholder.h"
+#include "game/services/game_services.h"
 
 namespace game {
 
@@ -12,6 +14,9 @@ void RegisterScenes(engine::World& world, const GameServices& services) {
                           [&services](engine::World& w) { BuildFirstScene(w, services); });
   world.scenes().Register(kGameScene, BuildGameScene);
   world.scenes().Register(kMainUIScene, BuildMainUIPlaceholder);
+  world.scenes().Register(kLevelDesignScene, [&services](engine::World& w) {
+    BuildLevelDesignScene(w, services.configFolder);
+  });
 }
 
 }  // namespace game

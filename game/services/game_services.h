@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace platform {
 class AppAnalyticsClient;
 class Clock;
@@ -28,6 +30,9 @@ struct GameServices {
   platform::NotificationService& notifications;
   platform::Preferences& preferences;
   platform::RewardedAdClient& rewardedAds;
+  // The folder the configuration was read from; the level editor saves its maps there. Empty
+  // when the configuration came from elsewhere: the editor then saves nothing.
+  std::filesystem::path configFolder = {};
 };
 
 }  // namespace game

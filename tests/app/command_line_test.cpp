@@ -32,6 +32,12 @@ TEST(CommandLine, ReadsEveryOption) {
   const ParseResult dungeon = ParseCommandLine({"--dungeon", "13"});
   EXPECT_EQ(dungeon.options.level, "13");
   EXPECT_TRUE(dungeon.options.dungeon);
+
+  const ParseResult editor =
+      ParseCommandLine({"--scene", "LevelDesign", "--config-dir", "/tmp/c", "--map", "my_map"});
+  ASSERT_EQ(editor.error, "");
+  EXPECT_EQ(editor.options.configDir, "/tmp/c");
+  EXPECT_EQ(editor.options.map, "my_map");
 }
 
 struct BadCase {
@@ -47,6 +53,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAReason) {
       {{"--fly"}, "unknown option '--fly'"},
       {{"--scene"}, "--scene needs a value"},
       {{"--level"}, "--level needs a value"},
+      {{"--config-dir"}, "--config-dir needs a value"},
+      {{"--map"}, "--map needs a value"},
       {{"--level", "1", "--dungeon", "13"}, "--level and --dungeon name one battle between them"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
       {{"--window", "800"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '800'"},
