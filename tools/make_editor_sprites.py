@@ -4,37 +4,15 @@ colours, a dark warm outline, gold buttons with their icons drawn in, wooden pan
 size the editor's layout gives them (game/scenes/level_design_layout.cpp). Run from anywhere:
 tools/make_editor_sprites.py
 """
-import os
+from make_hud_sprites import GOLD, INK, PARCHMENT, WOOD_DARK, gold_button, svg
+from make_hud_sprites import line as outline
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites")
-INK = "#3b2a20"
-GOLD = "#e8c259"
-GOLD_DARK = "#b88a2c"
-WOOD_DARK = "#45332a"
-PARCHMENT = "#f7ecd0"
 CREAM = "#fff6d5"
 RED = "#d8433b"
 
 
-def svg(path, w, h, body):
-    full = os.path.join(ROOT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                  f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
 def line(w=6):
-    return f'stroke="{INK}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def gold_button(name, face):
-    # The HUD's square gold button (ui/button_*), its icon drawn on the face.
-    svg(name, 120, 120,
-        f'<rect x="3" y="9" width="114" height="108" rx="28" fill="{GOLD_DARK}" {line()}/>'
-        f'<rect x="3" y="3" width="114" height="100" rx="28" fill="{GOLD}" {line()}/>'
-        '<rect x="18" y="12" width="84" height="14" rx="7" fill="#ffffff" opacity="0.35"/>'
-        + face)
+    return outline(w=w)
 
 
 def panel(name, w, h):

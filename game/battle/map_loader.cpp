@@ -12,6 +12,18 @@ float QuaternionToDegrees(const Quaternion& rotation) {
   return 2.0f * std::atan2(rotation.z, rotation.w) / engine::kDegreesToRadians;
 }
 
+void DestroyMapItems(engine::GameObject& parent) {
+  std::vector<engine::GameObject*> placed;
+  for (engine::Transform* child : parent.transform().children()) {
+    engine::GameObject& object = child->gameObject();
+    if (object.activeInHierarchy() && object.GetComponent<MapItemPrefab>() != nullptr) {
+      placed.push_back(&object);
+    }
+  }
+  for (engine::GameObject* object : placed)
+    parent.world().DestroyImmediate(*object);
+}
+
 Quaternion DegreesToQuaternion(float degrees) {
   float turn = std::fmod(degrees, 360.0f);
   if (turn < 0.0f) turn += 360.0f;
@@ -28,17 +40,7 @@ Quaternion DegreesToQuaternion(float degrees) {
 
 void MapLoader::BuildMapFromData(const MapData& map) {
   engine::GameObject* parent = parentMapItems.get();
-  if (parent != nullptr) {
-    std::vector<engine::GameObject*> old;
-    for (engine::Transform* child : parent->transform().children()) {
-      engine::GameObject& object = child->gameObject();
-      if (object.activeInHierarchy() && object.GetComponent<MapItemPrefab>() != nullptr) {
-        old.push_back(&object);
-      }
-    }
-    for (engine::GameObject* object : old)
-      world().DestroyImmediate(*object);
-  }
+  if (parent != nullptr) DestroyMapItems(*parent);
   roads_.clear();
   roadTints_.clear();
 

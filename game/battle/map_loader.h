@@ -41,6 +41,10 @@ class MapLoader : public engine::Component {
   std::vector<engine::Subscription> roadTints_;
 };
 
+// Destroys at once every active map object (a MapItemPrefab) directly under `parent`; inactive
+// ones are left.
+void DestroyMapItems(engine::GameObject& parent);
+
 // A stored rotation's angle about z in degrees (map items turn only about z).
 float QuaternionToDegrees(const Quaternion& rotation);
 // The rotation about z by `degrees`, as maps store it; quarter turns come out exact.

@@ -211,17 +211,7 @@ MapSaveReport MapEditor::SaveLevel(const std::string& mapName, bool replaceExist
 
 void MapEditor::RemoveMapObjects() {
   DeselectTile();
-  engine::GameObject* parent = parentMapItems.get();
-  if (parent == nullptr) return;
-  std::vector<engine::GameObject*> placed;
-  for (engine::Transform* child : parent->transform().children()) {
-    engine::GameObject& object = child->gameObject();
-    if (object.activeInHierarchy() && object.GetComponent<MapItemPrefab>() != nullptr) {
-      placed.push_back(&object);
-    }
-  }
-  for (engine::GameObject* object : placed)
-    world().DestroyImmediate(*object);
+  if (engine::GameObject* parent = parentMapItems.get()) DestroyMapItems(*parent);
 }
 
 void MapEditor::BuildMapFromData(const MapData& data) {
