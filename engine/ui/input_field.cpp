@@ -108,7 +108,10 @@ void InputField::Update() {
       return;
     }
   }
-  const bool shift = input->KeyHeld(Key::LeftShift) || input->KeyHeld(Key::RightShift);
+  // A quick Shift+key comes as press and release of both within one frame: Shift then reads
+  // as gone down, not as held.
+  const bool shift = input->KeyHeld(Key::LeftShift) || input->KeyHeld(Key::RightShift) ||
+                     input->KeyDown(Key::LeftShift) || input->KeyDown(Key::RightShift);
   std::string typed;
   for (int k = static_cast<int>(Key::A); k <= static_cast<int>(Key::Z); ++k) {
     if (input->KeyDown(static_cast<Key>(k))) {

@@ -35,7 +35,7 @@ void LevelDesignCameraController::HandleDrag() {
     // Pressing a button or dragging the palette is no drag of the map.
     const engine::UiSystem* ui = world().GetSystem<engine::UiSystem>();
     suspended_ = ui != nullptr && ui->IsOverUi(input->pointerPosition());
-  } else if (input->pointerHeld() && !suspended_) {
+  } else if (input->pointerHeld() && !suspended_ && !taken_) {
     const engine::Vec3 now{pointer.x, pointer.y, 0.0f};
     if (isDragging_ || engine::Distance(dragOrigin_.xy(), now.xy()) > dragThreshold) {
       isDragging_ = true;
@@ -47,6 +47,7 @@ void LevelDesignCameraController::HandleDrag() {
   if (input->pointerUp()) {
     isDragging_ = false;
     suspended_ = false;
+    taken_ = false;
   }
 }
 

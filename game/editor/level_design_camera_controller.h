@@ -23,8 +23,9 @@ class LevelDesignCameraController : public engine::Component {
   // The range of the camera's target over `background`: a view larger than the background in
   // one axis stays on its centre in that axis. The target is brought into the new range.
   void UpdateCameraBounds(const Bounds& background);
-  // The press now held drags nothing more (another tool took it, e.g. a path point's drag).
-  void SuspendDrag() { suspended_ = true; }
+  // The press now held drags nothing more (another tool took it, e.g. a path point's drag),
+  // whichever of the two sees the press first.
+  void SuspendDrag() { taken_ = true; }
 
   engine::Vec2 minPos() const { return minPos_; }
   engine::Vec2 maxPos() const { return maxPos_; }
@@ -41,8 +42,10 @@ class LevelDesignCameraController : public engine::Component {
 
   engine::Vec3 dragOrigin_;
   bool isDragging_ = false;
-  // The press began over the interface or was taken by another tool.
+  // The press began over the interface.
   bool suspended_ = false;
+  // Another tool took the press.
+  bool taken_ = false;
   engine::Vec2 minPos_;
   engine::Vec2 maxPos_;
   engine::Vec3 targetPosition_;

@@ -85,36 +85,8 @@ void PathTools::Update() {
   // Paths also change by loading a map and by other tools: the line always tells the truth.
   RefreshStatus();
   const engine::Vec2 pointer = camera->ScreenToWorld(input->pointerPosition());
-  if (input->pointerDown()) {
-    pressed_ = false;
-    grabbed_ = nullptr;
-    const engine::UiSystem* ui = world().GetSystem<engine::UiSystem>();
-    if (!active() || (ui != nullptr && ui->IsOverUi(input->pointerPosition()))) return;
-    pressed_ = true;
-    pressPoint_ = pointer;
-    if (mode_ != PathToolMode::Points) return;
-    // The nearest point within reach, of any path: pressing it makes its path the current one.
-    float best = kGrabRadius;
-    for (PathPointBuilder* path : pathPointManager->GetPathBuilders()) {
-      path->UpdatePathPoints();
-      for (const engine::Ref<engine::GameObject>& point : path->pathPoints) {
-        engine::GameObject* object = point.get();
-        if (object == nullptr) continue;
-        const float distance = engine::Distance(object->transform().position().xy(), pointer);
-        if (distance <= best) {
-          best = distance;
-          grabbed_ = object;
-          current_ = path;
-        }
-      }
-    }
-    if (grabbed_) {
-      if (LevelDesignCameraController* controller = cameraController.get()) {
-        controller->SuspendDrag();
-      }
-    }
-    return;
-  }
+  // A quick click brings its press and its release in the same frame: both count.
+  if (input->pointerDown()) Press(*input, pointer);
   if (input->pointerHeld()) {
     if (engine::GameObject* point = grabbed_.get()) {
       point->transform().SetPosition({pointer.x, pointer.y, 0.0f});
@@ -129,6 +101,35 @@ void PathTools::Update() {
     const float reach = controller == nullptr ? kGrabRadius : controller->dragThreshold;
     if (wasTap && engine::Distance(pointer, pressPoint_) <= reach) Tap(pointer);
   }
+}
+
+void PathTools::Press(const engine::Input& input, engine::Vec2 pointer) {
+  pressed_ = false;
+  grabbed_ = nullptr;
+  const engine::UiSystem* ui = world().GetSystem<engine::UiSystem>();
+  if (!active() || (ui != nullptr && ui->IsOverUi(input.pointerPosition()))) return;
+  pressed_ = true;
+  pressPoint_ = pointer;
+  if (mode_ != PathToolMode::Points) return;
+  // The nearest point within reach, of any path: pressing it makes its path the current one.
+  float best = kGrabRadius;
+  for (PathPointBuilder* path : pathPointManager->GetPathBuilders()) {
+    path->UpdatePathPoints();
+    for (const engine::Ref<engine::GameObject>& point : path->pathPoints) {
+      engine::GameObject* object = point.get();
+      if (object == nullptr) continue;
+      const float distance = engine::Distance(object->transform().position().xy(), pointer);
+      if (distance <= best) {
+        best = distance;
+        grabbed_ = object;
+        current_ = path;
+      }
+    }
+  }
+  // A press released in the same frame drags nothing, so there is nothing to take from the
+  // camera (whose next press must not find it taken).
+  if (!grabbed_ || input.pointerUp()) return;
+  if (LevelDesignCameraController* controller = cameraController.get()) controller->SuspendDrag();
 }
 
 void PathTools::Tap(engine::Vec2 world) {

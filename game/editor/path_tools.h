@@ -10,6 +10,10 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 
+namespace engine {
+class Input;
+}
+
 namespace game {
 
 class LevelDesignCameraController;
@@ -66,6 +70,7 @@ class PathTools : public engine::Component {
 
  private:
   PathPointBuilder& CurrentOrNew();
+  void Press(const engine::Input& input, engine::Vec2 pointer);
   void Tap(engine::Vec2 world);
   void RefreshStatus();
 

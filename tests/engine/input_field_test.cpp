@@ -72,6 +72,18 @@ TEST_F(InputFieldTest, ClickFocusesTypingEditsReturnEnds) {
   EXPECT_EQ(ended, (std::vector<std::string>{"Map"}));
 }
 
+TEST_F(InputFieldTest, MinusTypesADashAndWithShiftAnUnderscore) {
+  ASSERT_TRUE(pointer.Tap(field->gameObject()));
+  Press(Key::Minus);
+  // A quick Shift+minus: both keys go down and up within one frame.
+  input->KeyPressed(Key::LeftShift);
+  input->KeyPressed(Key::Minus);
+  input->KeyReleased(Key::Minus);
+  input->KeyReleased(Key::LeftShift);
+  world.StepFrames(1);
+  EXPECT_EQ(field->text(), "-_");
+}
+
 TEST_F(InputFieldTest, PressElsewhereEndsTheEdit) {
   ASSERT_TRUE(pointer.Tap(field->gameObject()));
   pointer.Tap({10, 10});
