@@ -41,6 +41,12 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
         return false;
       }
       out = arguments[++i];
+      // An empty value would quietly mean "the default" (an empty --data-dir is the default
+      // data folder, an empty --level no battle): refused like any other bad value.
+      if (out.empty()) {
+        result.error = fmt::format("{} needs a value, not an empty one", argument);
+        return false;
+      }
       return true;
     };
     std::string_view text;

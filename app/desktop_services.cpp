@@ -72,6 +72,10 @@ DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameCon
     : dataFolder_(std::move(dataFolder)),
       config_(std::move(config)),
       parts_(std::make_unique<Parts>(dataFolder_)) {
+  // Before anything of this run writes: what writes killed part-way left behind.
+  if (const int removed = parts_->storage.RemoveStaleTemporaryFiles(); removed > 0) {
+    engine::Log::Info("storage: removed {} temporary file(s) of interrupted writes", removed);
+  }
   services_ = std::make_unique<game::GameServices>(
       game::GameServices{config_, parts_->storage, parts_->clock, parts_->device,
                          parts_->gameAnalytics, parts_->appAnalytics, parts_->notifications,
@@ -79,6 +83,10 @@ DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameCon
 }
 
 DesktopServices::~DesktopServices() = default;
+
+int DesktopServices::failedSaves() const {
+  return parts_->storage.failedReplaceCount();
+}
 
 platform::DesktopRewardedAds& DesktopServices::rewardedAds() {
   return parts_->rewardedAds;

@@ -27,6 +27,8 @@ class DesktopServices {
 
   const game::GameServices& services() const { return *services_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // Saves (whole-file writes to the data folder) that have failed in this run.
+  int failedSaves() const;
   // The ad stand-in itself, for the window's ad overlay, which watches and closes its ads.
   platform::DesktopRewardedAds& rewardedAds();
   // Runs the asynchronous replies of the services (the analytics dependency check, the ad

@@ -201,5 +201,11 @@ int main(int argc, char** argv) {
   world.Quit();
   game::AnalyticsManager::UseClients(nullptr, nullptr);  // the clients go with `desktop`
   game::NotificationManager::UseService(nullptr);
+  // A headless run is a test or a script: progress that did not reach the disk is a failure.
+  if (options.headless && desktop->failedSaves() > 0) {
+    std::fprintf(stderr, "gatehold: %d save(s) failed in this run; its progress is not saved\n",
+                 desktop->failedSaves());
+    status = 1;
+  }
   return status;
 }

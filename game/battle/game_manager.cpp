@@ -1,5 +1,6 @@
 #include "game/battle/game_manager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/log.h"
@@ -169,14 +170,18 @@ engine::Routine GameManager::InitiatePools() {
 void GameManager::AddCoin(int amount) {
   AppData* data = Data();
   const bool dungeon = data != nullptr && data->isDungeon();
-  if (amount > 0 && boostMoney_) {
-    amount = static_cast<int>(static_cast<float>(amount) * boostMoenyMultiplier_);
-  }
+  if (amount > 0 && boostMoney_) amount = Boosted(amount);
   if (amount > 0 && dungeon) {
-    skull_.SetValue(skull_.Value() + amount);
+    skull_.SetValue(AddToCounter(skull_.Value(), amount));
   } else {
-    coin_.SetValue(coin_.Value() + amount);
+    coin_.SetValue(AddToCounter(coin_.Value(), amount));
   }
+}
+
+int GameManager::Boosted(int amount) const {
+  // In double and bounded before the conversion: a float too large for int does not convert.
+  const double boosted = static_cast<double>(amount) * boostMoenyMultiplier_;
+  return static_cast<int>(std::clamp(boosted, 0.0, double{kMaxBattleCoins}));
 }
 
 void GameManager::SpawnAddCoin(int reward, engine::Vec3 position) {
@@ -186,7 +191,7 @@ void GameManager::SpawnAddCoin(int reward, engine::Vec3 position) {
     view->Show(reward);
   }
   if (!boostMoney_) return;
-  const int boosted = static_cast<int>(static_cast<float>(reward) * boostMoenyMultiplier_);
+  const int boosted = Boosted(reward);
   if (AddCoinView* bonus = spawnManager->SpawnAddCoinView<AddCoinView>()) {
     bonus->transform().SetPosition(position);
     bonus->ShowBoostMoney(boosted - reward);

@@ -10,6 +10,7 @@
 #include "engine/physics/physics_types.h"
 #include "engine/routine/routine.h"
 #include "game/battle/battle_context.h"
+#include "game/battle/checkpoint_check.h"
 #include "game/battle/object_pool.h"
 #include "game/data/save/save_game_data.h"
 #include "game/data/shared/observer.h"
@@ -67,7 +68,7 @@ class GameManager : public BattleContext {
 
   // --- counters ---
   void AddCoin(int amount) override;
-  void AddHammer(int amount) { coin_.SetValue(coin_.Value() + amount); }
+  void AddHammer(int amount) { coin_.SetValue(AddToCounter(coin_.Value(), amount)); }
   void SetSkull(int value) { skull_.SetValue(value); }
   void SpawnAddCoin(int reward, engine::Vec3 position) override;
   void SetBoostMoney(float percent);
@@ -147,8 +148,11 @@ class GameManager : public BattleContext {
   void FreshStart(const LevelData& level);
   // Start of each wave: the snapshot a checkpoint would hold.
   void StartWave();
+  // A kill's reward under the money boost, within the counters' bound.
+  int Boosted(int amount) const;
   // The saved checkpoint when it may be used in this battle: a normal level, this level's
-  // name, a wave of this level and a standing gate. Anything else reads as no checkpoint.
+  // name, and values such a battle could have saved (CheckpointFits). Anything else reads as
+  // no checkpoint.
   std::optional<SaveGameData> ReadCheckpoint(const LevelData& level) const;
   // What a checkpoint restores beyond health, coins and the wave.
   void RestoreCheckpoint(const SaveGameData& saved);

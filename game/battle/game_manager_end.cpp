@@ -2,12 +2,16 @@
 // stars, the revive, the restart, the start-of-wave snapshot and the wave checkpoint.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/battle/checkpoint_check.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
@@ -157,14 +161,12 @@ std::optional<SaveGameData> GameManager::ReadCheckpoint(const LevelData& level) 
   if (data == nullptr || data->isDungeon()) return std::nullopt;
   std::optional<SaveGameData> saved = data->saveSystem().loadGameData();
   if (!saved || saved->levelName != level.nameLevel) return std::nullopt;
-  // The file is outside input: a wave this level does not have, or a fallen gate, is a
-  // damaged checkpoint and is not used.
-  if (saved->waveIndex < 0 || saved->waveIndex >= static_cast<int>(level.waves.size()) ||
-      saved->health <= 0) {
-    engine::Log::Warning("checkpoint of level {} ignored: wave {} health {}", level.nameLevel,
-                         saved->waveIndex, saved->health);
-    return std::nullopt;
-  }
+  // The file is outside input: what no battle of this level could have saved is not used.
+  CheckpointLimits limits;
+  const double capacity = std::ceil(data->GetEnergyCapacity());
+  limits.maxEnergy = static_cast<std::int32_t>(
+      std::clamp(capacity, 0.0, double{std::numeric_limits<std::int32_t>::max()}));
+  if (!CheckpointFits(*saved, level, limits)) return std::nullopt;
   return saved;
 }
 

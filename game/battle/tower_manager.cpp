@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
+#include "game/battle/checkpoint_check.h"
 #include "game/battle/spawn_manger.h"
+#include "game/battle/tower_zone_manager.h"
 #include "game/data/app_data.h"
 
 namespace game {
@@ -99,21 +101,37 @@ void TowerManager::SetLoadGame(const std::vector<TowerDataSave>& towerDataSaves)
   const AppData* data = AppData::Instance(world());
   SpawnManger* spawner = Spawner(world());
   if (data == nullptr || spawner == nullptr) return;
+  // The checkpoint is outside input: a type the configuration does not know is skipped before
+  // it could take a zone from a real tower.
+  std::vector<TowerDataSave> known;
+  std::size_t unknown = 0;
   for (const TowerDataSave& saved : towerDataSaves) {
-    // The checkpoint is outside input: a type the configuration does not know is skipped.
     const TowerData* record = data->GetTowerData(saved.towerType);
     if (record == nullptr || record->levels.empty()) {
-      engine::Log::Warning("checkpoint tower of unknown type {} skipped",
-                           static_cast<int>(saved.towerType));
-      continue;
+      ++unknown;
+    } else {
+      known.push_back(saved);
     }
+  }
+  if (unknown > 0) engine::Log::Warning("checkpoint: {} tower(s) of unknown type skipped", unknown);
+  TowerZoneManager* zones = towerZoneManager.get();
+  std::vector<engine::Vec2> freeZones;
+  if (zones != nullptr) {
+    for (const engine::Ref<TowerZone>& handle : zones->towerZones()) {
+      const TowerZone* zone = handle.get();
+      if (zone != nullptr && zone->IsActive())
+        freeZones.push_back(zone->transform().position().xy());
+    }
+  }
+  for (const TowerDataSave& saved : PlaceCheckpointTowers(known, freeZones)) {
+    const TowerData& record = *data->GetTowerData(saved.towerType);
     const engine::Vec3 position{saved.position.x, saved.position.y, 0.0f};
-    BaseTower* tower = spawner->SpawnTower(*record, position);
+    BaseTower* tower = spawner->SpawnTower(record, position);
     if (tower == nullptr) continue;
-    if (TowerZoneManager* zones = towerZoneManager.get()) zones->HideTowerZone(position);
+    if (zones != nullptr) zones->HideTowerZone(position);
     towers_.emplace_back(tower);
     const int last =
-        std::min(static_cast<int>(record->levels.size()), static_cast<int>(tower->levels.size())) -
+        std::min(static_cast<int>(record.levels.size()), static_cast<int>(tower->levels.size())) -
         1;
     tower->SetLevel(std::clamp(saved.level, 0, std::max(last, 0)));
   }

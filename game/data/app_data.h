@@ -51,6 +51,9 @@ class AppData : public SingletonBase<AppData> {
   const platform::Clock& clock() const { return clock_; }
   // The save files of this data folder (checkpoint and dungeon files included).
   SaveSystem& saveSystem() { return saves_; }
+  // False when the data folder proved unwritable at wake-up: nothing of this run is saved,
+  // which the first screen tells the player.
+  bool dataFolderWritable() const { return saves_.dataFolderWritable(); }
 
   // --- change event ---
   // `handler` runs after every balance change (after the write) until the subscription is

@@ -37,7 +37,14 @@ void DesktopAppAnalytics::LogEvent(const AppEvent& event) {
 
 void DesktopAppAnalytics::Write(const std::string& line) {
   if (Status written = storage_->Append(kLogFileName, line); !written) {
-    log_(fmt::format("analytics: app event dropped: {}", written.error().message));
+    // A folder found unwritable at start-up has been reported once already.
+    if (appendFailures_.Failed() && !storage_->knownUnwritable()) {
+      log_(fmt::format(
+          "analytics: app event dropped: {} (further failures are not logged until one is written)",
+          written.error().message));
+    }
+  } else {
+    appendFailures_.Succeeded();
   }
 }
 

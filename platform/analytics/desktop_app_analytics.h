@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/analytics/app_analytics_client.h"
+#include "platform/common/failure_run.h"
 #include "platform/common/log_sink.h"
 
 namespace platform {
@@ -32,6 +33,7 @@ class DesktopAppAnalytics final : public AppAnalyticsClient {
   Storage* storage_;
   const Clock* clock_;
   LogSink log_;
+  FailureRun appendFailures_;
   std::vector<DependencyCallback> pending_;
   bool collectionEnabled_ = true;
 };

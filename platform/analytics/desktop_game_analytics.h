@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/analytics/game_analytics_client.h"
+#include "platform/common/failure_run.h"
 #include "platform/common/log_sink.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ class DesktopGameAnalytics final : public GameAnalyticsClient {
   Storage* storage_;
   const Clock* clock_;
   LogSink log_;
+  FailureRun appendFailures_;
 };
 
 }  // namespace platform

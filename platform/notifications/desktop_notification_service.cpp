@@ -109,7 +109,14 @@ int DesktopNotificationService::NextId() {
 
 void DesktopNotificationService::Write(const std::string& line) {
   if (Status written = storage_->Append(kLogFileName, line); !written) {
-    log_(fmt::format("notifications: not logged: {}", written.error().message));
+    // A folder found unwritable at start-up has been reported once already.
+    if (appendFailures_.Failed() && !storage_->knownUnwritable()) {
+      log_(fmt::format(
+          "notifications: not logged: {} (further failures are not logged until one is written)",
+          written.error().message));
+    }
+  } else {
+    appendFailures_.Succeeded();
   }
 }
 

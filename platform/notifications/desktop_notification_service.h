@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/failure_run.h"
 #include "platform/common/log_sink.h"
 #include "platform/notifications/notification_service.h"
 
@@ -34,6 +35,7 @@ class DesktopNotificationService final : public NotificationService {
   Storage* storage_;
   const Clock* clock_;
   LogSink log_;
+  FailureRun appendFailures_;
   std::optional<int> lastId_;  // read from the log at the first Schedule
 };
 

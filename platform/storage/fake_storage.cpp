@@ -23,9 +23,13 @@ Result<std::string> FakeStorage::Read(std::string_view name) {
 }
 
 Status FakeStorage::Replace(std::string_view name, std::string_view content) {
-  if (Status allowed = WriteAllowed(name); !allowed) return allowed;
+  if (Status allowed = WriteAllowed(name); !allowed) {
+    ++failedReplaceCount_;
+    return allowed;
+  }
   files_.insert_or_assign(std::string(name), std::string(content));
   ++replaceCount_;
+  knownUnwritable_ = false;
   return Status::Ok();
 }
 
@@ -33,6 +37,7 @@ Status FakeStorage::Append(std::string_view name, std::string_view content) {
   if (Status allowed = WriteAllowed(name); !allowed) return allowed;
   files_[std::string(name)].append(content);
   ++appendCount_;
+  knownUnwritable_ = false;
   return Status::Ok();
 }
 
@@ -59,6 +64,12 @@ Result<std::string> FakeStorage::MoveAside(std::string_view name) {
     files_.emplace(aside, std::move(content));
     return aside;
   }
+}
+
+Status FakeStorage::CheckWritable() {
+  knownUnwritable_ = failAllWrites_;
+  if (failAllWrites_) return Error{ErrorCode::Io, "the fake data folder: simulated read-only disk"};
+  return Status::Ok();
 }
 
 }  // namespace platform

@@ -17,6 +17,10 @@ class FakeStorage final : public Storage {
   Status Delete(std::string_view name) override;
   bool Exists(std::string_view name) override;
   Result<std::string> MoveAside(std::string_view name) override;
+  // Fails while every write fails (FailAllWrites); counts as no write.
+  Status CheckWritable() override;
+  bool knownUnwritable() const override { return knownUnwritable_; }
+  int failedReplaceCount() const override { return failedReplaceCount_; }
 
   // The next `count` writes (Replace, Append, Delete, MoveAside) fail with ErrorCode::Io.
   void FailNextWrites(int count = 1) { failNextWrites_ = count; }
@@ -39,6 +43,8 @@ class FakeStorage final : public Storage {
   bool failAllWrites_ = false;
   bool failReads_ = false;
   int replaceCount_ = 0;
+  int failedReplaceCount_ = 0;
+  bool knownUnwritable_ = false;
   int appendCount_ = 0;
 };
 

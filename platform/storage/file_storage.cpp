@@ -104,6 +104,16 @@ Result<std::string> FileStorage::Read(std::string_view name) {
 }
 
 Status FileStorage::Replace(std::string_view name, std::string_view content) {
+  Status replaced = ReplaceFile(name, content);
+  if (replaced) {
+    knownUnwritable_ = false;
+  } else {
+    ++failedReplaceCount_;
+  }
+  return replaced;
+}
+
+Status FileStorage::ReplaceFile(std::string_view name, std::string_view content) {
   if (Status valid = ValidateStorageName(name); !valid) return valid;
   std::filesystem::path path = root_ / name;
   std::filesystem::path folder = path.parent_path();
@@ -112,7 +122,7 @@ Status FileStorage::Replace(std::string_view name, std::string_view content) {
   if (made) return IoError("cannot create folder", folder, made.value());
 
   // The temporary file sits in the same folder so that the rename stays on one file system.
-  std::string temporary = (folder / fmt::format(".{}.tmp-XXXXXX", path.filename().string()));
+  std::string temporary = folder / TemporaryFilePattern(path.filename().string());
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) return IoError("cannot create a temporary file in", folder, errno);
 
@@ -138,6 +148,7 @@ Status FileStorage::Append(std::string_view name, std::string_view content) {
   if (fd.get() < 0) return IoError("cannot open", path, errno);
   if (int error = WriteAll(fd.get(), content)) return IoError("cannot append to", path, error);
   if (int error = fd.Close()) return IoError("cannot append to", path, error);
+  knownUnwritable_ = false;
   return Status::Ok();
 }
 
@@ -170,6 +181,43 @@ Result<std::string> FileStorage::MoveAside(std::string_view name) {
   }
   return Error{ErrorCode::Io, fmt::format("cannot move aside {}: {} damaged copies already exist",
                                           path.string(), kMaxMoveAsideAttempts)};
+}
+
+Status FileStorage::CheckWritable() {
+  Status checked = Probe();
+  knownUnwritable_ = !checked.ok();
+  return checked;
+}
+
+Status FileStorage::Probe() {
+  std::error_code made;
+  std::filesystem::create_directories(root_, made);
+  if (made) return IoError("cannot create the data folder", root_, made.value());
+  // Named like a temporary file, so that a probe a crash left behind goes at the next start.
+  std::string probe = root_ / TemporaryFilePattern("write-probe");
+  FileDescriptor fd(::mkostemp(probe.data(), O_CLOEXEC));
+  if (fd.get() < 0) return IoError("cannot create a file in", root_, errno);
+  int error = WriteAll(fd.get(), "probe");
+  if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+  if (error == 0) error = fd.Close();
+  ::unlink(probe.c_str());
+  if (error != 0) return IoError("cannot write a file in", root_, error);
+  return Status::Ok();
+}
+
+int FileStorage::RemoveStaleTemporaryFiles() {
+  std::error_code failed;
+  std::filesystem::recursive_directory_iterator it(root_, failed);
+  int removed = 0;
+  // Errors (a folder that does not exist yet, one we may not list) only end the sweep early.
+  for (; !failed && it != std::filesystem::recursive_directory_iterator(); it.increment(failed)) {
+    const std::filesystem::directory_entry& entry = *it;
+    if (!IsTemporaryFileName(entry.path().filename().string())) continue;
+    // symlink_status: a link is never followed, and never taken for one of ours.
+    if (!std::filesystem::is_regular_file(entry.symlink_status(failed))) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 namespace platform {
 
 // Storage on the desktop file system, rooted at one folder (created on the first write).
-// Replace writes a temporary file beside the target, flushes it to the disk, renames it over the
-// target and flushes the folder, so a crash leaves the old or the new file, never a mix.
+// Replace writes a temporary file beside the target (".<name>.tmp-XXXXXX"), flushes it to the
+// disk, renames it over the target and flushes the folder, so a crash leaves the old or the new
+// file, never a mix; a temporary file that a crash left behind goes at the next start-up.
 class FileStorage final : public Storage {
  public:
   explicit FileStorage(std::filesystem::path root);
@@ -21,9 +22,22 @@ class FileStorage final : public Storage {
   Status Delete(std::string_view name) override;
   bool Exists(std::string_view name) override;
   Result<std::string> MoveAside(std::string_view name) override;
+  Status CheckWritable() override;
+  bool knownUnwritable() const override { return knownUnwritable_; }
+  int failedReplaceCount() const override { return failedReplaceCount_; }
+
+  // Removes the temporary files that interrupted writes of this storage left in the folder and
+  // below it (only names of the form Replace makes; never a link) and returns how many went.
+  // Meant for start-up, before anything of this run writes.
+  int RemoveStaleTemporaryFiles();
 
  private:
+  Status ReplaceFile(std::string_view name, std::string_view content);
+  Status Probe();
+
   std::filesystem::path root_;
+  int failedReplaceCount_ = 0;
+  bool knownUnwritable_ = false;
 };
 
 }  // namespace platform

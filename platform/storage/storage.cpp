@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+
 namespace platform {
 
 Status ValidateStorageName(std::string_view name) {
@@ -26,6 +29,30 @@ Status ValidateStorageName(std::string_view name) {
 
 std::string DamagedName(std::string_view name, int attempt) {
   return fmt::format("{}.damaged-{}", name, attempt);
+}
+
+namespace {
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;  // mkstemp's "XXXXXX"
+
+}  // namespace
+
+std::string TemporaryFilePattern(std::string_view fileName) {
+  return fmt::format(".{}{}{}", fileName, kTemporaryInfix,
+                     std::string(kTemporarySuffixLength, 'X'));
+}
+
+bool IsTemporaryFileName(std::string_view fileName) {
+  constexpr std::size_t kTail = kTemporaryInfix.size() + kTemporarySuffixLength;
+  // "." + at least one character of the target's name + the tail.
+  if (fileName.size() < 2 + kTail || fileName.front() != '.') return false;
+  const std::string_view tail = fileName.substr(fileName.size() - kTail);
+  if (!tail.starts_with(kTemporaryInfix)) return false;
+  const std::string_view suffix = tail.substr(kTemporaryInfix.size());
+  return std::ranges::all_of(suffix, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
 }
 
 }  // namespace platform

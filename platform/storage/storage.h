@@ -29,6 +29,14 @@ class Storage {
   // Renames a damaged file to "<name>.damaged-<n>" with the first n from 1 that names no file,
   // never overwriting an earlier one, and returns the new name. NotFound when there is no file.
   virtual Result<std::string> MoveAside(std::string_view name) = 0;
+  // Whether files can be written here at all: makes the folder if needed, then creates, writes
+  // and removes a probe file. The error names the folder and why (meant for start-up).
+  virtual Status CheckWritable() = 0;
+  // True from a failed CheckWritable until a write succeeds: writers that fail meanwhile need
+  // not report it again (it was said at start-up).
+  virtual bool knownUnwritable() const = 0;
+  // How many Replace calls have failed so far: the saves that did not reach the disk.
+  virtual int failedReplaceCount() const = 0;
 };
 
 // Checks that `name` stays inside the data folder: relative, parts separated by "/", no part
@@ -37,5 +45,11 @@ Status ValidateStorageName(std::string_view name);
 
 // The name MoveAside tries for attempt n: "<name>.damaged-<n>".
 std::string DamagedName(std::string_view name, int attempt);
+
+// Whether a file name (no folder) has the form of a storage's temporary file:
+// "." + the target's name + ".tmp-" + six letters or digits.
+bool IsTemporaryFileName(std::string_view fileName);
+// The pattern a temporary file for `fileName` is made from (mkstemp's "XXXXXX" at the end).
+std::string TemporaryFilePattern(std::string_view fileName);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/data/config/game_config.h"
 #include "game/data/player/new_player.h"
 #include "game/data/save/save_crypto.h"
@@ -287,6 +288,142 @@ TEST(SaveSystem, DamagedFilesAreKeptAsideAndNeverCrashOrSpreadLoss) {
   }
 }
 
+// --- the player file against its backup ---------------------------------------------------
+
+// What the player file holds at start-up, and which record must come of it when the backup is
+// good (the progress of `Backup()`) or absent.
+enum class Expect { Player, BackupOrNew, PlayerWithDefaults };
+
+UserData Progress(std::int64_t gems) {
+  UserData user = CreateNewPlayer(SmallConfig());
+  user.GemCollect = gems;
+  user.starLevels = {3, 2};
+  return user;
+}
+
+struct PlayerFileCase {
+  const char* name;
+  std::function<std::string()> file;
+  Expect expect;
+  bool becomesBackup = false;  // a player file that loads is refreshed as the backup
+};
+
+const PlayerFileCase kPlayerFiles[] = {
+    {"good", [] { return Encrypted(Progress(900)); }, Expect::Player, true},
+    {"empty object", [] { return SaveCrypto::Encrypt("{}"); }, Expect::BackupOrNew},
+    {"foreign keys only",
+     [] { return SaveCrypto::Encrypt(R"({"levelName": "3", "waveIndex": 2, "health": 9})"); },
+     Expect::BackupOrNew},
+    {"field errors",
+     [] {
+       SaveJson json = Progress(900);
+       json["CoinCollect"] = "lots";
+       json["starLevels"] = SaveJson::array({3, "two"});
+       return Encrypted(json);
+     },
+     Expect::PlayerWithDefaults},
+    {"older file with missing keys",
+     [] {
+       SaveJson json = Progress(900);
+       for (const char* key : {"guideSuggestUpgrade", "useSaveLoad", "countWin", "Language"})
+         json.erase(key);
+       return Encrypted(json);
+     },
+     Expect::Player, true},
+    {"not decryptable", [] { return std::string("not a save file"); }, Expect::BackupOrNew},
+};
+
+enum class BackupState { Good, Missing, Damaged };
+
+TEST(SaveSystem, APlayerFileNeverReplacesTheProgressOfAGoodBackup) {
+  const UserData backup = Progress(321);
+  UserData withDefaults = Progress(900);
+  withDefaults.CoinCollect = UserData{}.CoinCollect;
+  withDefaults.starLevels = {3, 0};
+
+  for (const PlayerFileCase& player : kPlayerFiles) {
+    for (const BackupState state :
+         {BackupState::Good, BackupState::Missing, BackupState::Damaged}) {
+      SCOPED_TRACE(::testing::Message() << player.name << ", backup " << static_cast<int>(state));
+      platform::FakeStorage storage;
+      const std::string playerFile = player.file();
+      storage.files()[std::string(SaveSystem::kSavePath)] = playerFile;
+      const std::string backupFile =
+          state == BackupState::Good ? Encrypted(backup) : std::string("damaged backup");
+      if (state != BackupState::Missing) {
+        storage.files()[std::string(SaveSystem::kSaveBackupPath)] = backupFile;
+      }
+
+      const UserData loaded = SaveSystem(storage).LoadData(SmallConfig());
+
+      switch (player.expect) {
+        case Expect::Player:
+          EXPECT_EQ(loaded.GemCollect, 900);
+          EXPECT_EQ(loaded.starLevels, (std::vector<int>{3, 2}));
+          EXPECT_FALSE(storage.Exists("userData2.json.damaged-1"));
+          break;
+        case Expect::PlayerWithDefaults:
+          EXPECT_EQ(loaded, withDefaults);
+          EXPECT_FALSE(storage.Exists("userData2.json.damaged-1"));
+          break;
+        case Expect::BackupOrNew:
+          EXPECT_EQ(loaded, state == BackupState::Good ? backup : CreateNewPlayer(SmallConfig()));
+          EXPECT_EQ(FileOrEmpty(storage, "userData2.json.damaged-1"), playerFile);
+          EXPECT_EQ(ReadEncrypted<UserData>(storage, SaveSystem::kSavePath), loaded);
+          break;
+      }
+      // The backup: refreshed from a player file that read whole; otherwise as it was, except
+      // that a damaged one is moved aside once it had to be read.
+      if (player.becomesBackup) {
+        EXPECT_EQ(FileOrEmpty(storage, SaveSystem::kSaveBackupPath), playerFile);
+      } else if (state == BackupState::Damaged && player.expect == Expect::BackupOrNew) {
+        EXPECT_FALSE(storage.Exists(SaveSystem::kSaveBackupPath));
+        EXPECT_EQ(FileOrEmpty(storage, "userData2.json.backup.damaged-1"), backupFile);
+      } else {
+        EXPECT_EQ(storage.Exists(SaveSystem::kSaveBackupPath), state != BackupState::Missing);
+        if (state != BackupState::Missing) {
+          EXPECT_EQ(FileOrEmpty(storage, SaveSystem::kSaveBackupPath), backupFile);
+        }
+      }
+    }
+  }
+}
+
+TEST(SaveSystem, UnreadableFieldsAreNamedButTheirValuesNeverLogged) {
+  std::vector<std::string> lines;
+  const engine::Log::Sink previous = engine::Log::SetSink(
+      [&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  platform::FakeStorage storage;
+  SaveJson json = Progress(900);
+  json["CoinCollect"] = "SECRET-VALUE";
+  json["Language"] = 12;
+  json["KillEnemies"][0]["count"] = "SECRET-COUNT";
+  json["KillEnemies"][1]["count"] = "SECRET-COUNT";
+  storage.files()[std::string(SaveSystem::kSavePath)] = Encrypted(json);
+  (void)SaveSystem(storage).LoadData(SmallConfig());
+  engine::Log::SetSink(previous);
+
+  std::string all;
+  for (const std::string& line : lines)
+    all += line + "\n";
+  EXPECT_EQ(all.find("SECRET"), std::string::npos) << all;
+  EXPECT_NE(all.find("UserData.CoinCollect, UserData.Language, UserData.KillEnemies[].count (2)"),
+            std::string::npos)
+      << all;
+}
+
+TEST(SaveSystem, CheckpointsAndDungeonFilesWithoutTheirKeysAreKeptAside) {
+  platform::FakeStorage storage;
+  const std::string foreign = SaveCrypto::Encrypt(R"({"CoinCollect": 5})");
+  storage.files()[std::string(SaveSystem::kSaveGamePath)] = foreign;
+  storage.files()[std::string(SaveSystem::kSaveDungeonPath)] = foreign;
+  SaveSystem saves(storage);
+  EXPECT_FALSE(saves.loadGameData());
+  EXPECT_EQ(saves.LoadDungeonData(), SaveDungeonData{});
+  EXPECT_EQ(FileOrEmpty(storage, "saveGame.json.damaged-1"), foreign);
+  EXPECT_EQ(FileOrEmpty(storage, "Dungeon.json.damaged-1"), foreign);
+}
+
 TEST(SaveSystem, APlainPlayerFileIsNotTrusted) {
   platform::FakeStorage storage;
   UserData cheat;
@@ -306,6 +443,45 @@ TEST(SaveSystem, ADamagedPlayerFileThatCannotBeMovedAsideIsNeverOverwritten) {
   user.CoinCollect += 50;
   EXPECT_FALSE(saves.SaveData(user));
   EXPECT_EQ(FileOrEmpty(storage, SaveSystem::kSavePath), "damaged");
+}
+
+TEST(SaveSystem, AnUnwritableDataFolderIsSaidOnceAndEveryFailedWriteCounted) {
+  std::vector<std::string> lines;
+  const engine::Log::Sink previous = engine::Log::SetSink(
+      [&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  platform::FakeStorage storage;
+  storage.FailAllWrites(true);
+  SaveSystem saves(storage);
+  UserData user = saves.LoadData(SmallConfig());
+  for (int kill = 0; kill < 5; ++kill) {
+    user.KillEnemies[0].count += 1;
+    EXPECT_FALSE(saves.SaveData(user));
+  }
+  engine::Log::SetSink(previous);
+
+  EXPECT_FALSE(saves.dataFolderWritable());
+  EXPECT_EQ(saves.failedWrites(), 6) << "the new player and five kills";
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("progress will not be saved"), std::string::npos) << lines[0];
+}
+
+TEST(SaveSystem, AFullDiskIsOneLineUntilAWriteSucceedsAgain) {
+  platform::FakeStorage storage;
+  SaveSystem saves(storage);
+  const UserData user = saves.LoadData(SmallConfig());
+  ASSERT_TRUE(saves.dataFolderWritable());
+  std::vector<std::string> lines;
+  const engine::Log::Sink previous = engine::Log::SetSink(
+      [&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  storage.FailNextWrites(3);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(saves.SaveData(user));
+  EXPECT_TRUE(saves.SaveData(user));
+  storage.FailNextWrites(1);
+  EXPECT_FALSE(saves.SaveData(user));
+  engine::Log::SetSink(previous);
+  EXPECT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+  EXPECT_EQ(saves.failedWrites(), 4);
 }
 
 TEST(SaveSystem, AFailedWriteIsReported) {

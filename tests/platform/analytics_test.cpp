@@ -115,8 +115,26 @@ TEST(DesktopAnalytics, FailedAppendIsLoggedNotThrown) {
                             [&](std::string_view line) { logged.emplace_back(line); });
   storage.FailAllWrites(true);
   game.SendDesignEvent({"game:rating", 5.0});
-  EXPECT_EQ(logged.size(), 1u);
+  game.SendDesignEvent({"game:rating", 4.0});
+  EXPECT_EQ(logged.size(), 1u) << "a run of failures is one line";
   EXPECT_FALSE(storage.Exists("analytics.log"));
+  storage.FailAllWrites(false);
+  game.SendDesignEvent({"game:rating", 3.0});
+  storage.FailNextWrites(1);
+  game.SendDesignEvent({"game:rating", 2.0});
+  EXPECT_EQ(logged.size(), 2u) << "a failure after a success is said again";
+}
+
+TEST(DesktopAnalytics, AFolderFoundUnwritableAtStartUpIsNotReportedAgain) {
+  FakeStorage storage;
+  FakeClock clock;
+  std::vector<std::string> logged;
+  DesktopGameAnalytics game(storage, clock,
+                            [&](std::string_view line) { logged.emplace_back(line); });
+  storage.FailAllWrites(true);
+  ASSERT_FALSE(storage.CheckWritable().ok());
+  game.SendDesignEvent({"game:rating", 5.0});
+  EXPECT_TRUE(logged.empty());
 }
 
 TEST(FakeAnalytics, RecordsInOrderAndCompletesWhenTold) {

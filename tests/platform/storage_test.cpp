@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -184,6 +185,67 @@ TEST(FileStorage, FailedRenameReportsAndCleansUp) {
   }
   EXPECT_EQ(entries, 1);
   EXPECT_EQ(storage.Read("blocked.json").error().code, ErrorCode::Io);
+}
+
+TEST(FileStorage, RemovesOnlyItsOwnStaleTemporaryFilesAtStartUp) {
+  TemporaryFolder folder;
+  const std::filesystem::path root = folder.path();
+  auto plant = [](const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("left behind", file);
+    std::fclose(file);
+  };
+  // What a killed Replace leaves, here and in a subfolder.
+  plant(root / ".userData2.json.tmp-a1B2c3");
+  plant(root / ".Dungeon.json.tmp-ZZZZZZ");
+  plant(root / "logs" / ".preferences.json.tmp-000000");
+  // Names that only look alike stay.
+  const char* kept[] = {"userData2.json",
+                        ".userData2.json.tmp-abc",  // too short
+                        ".userData2.json.tmp-ab_cd!",
+                        "userData2.json.tmp-abcdef",  // no dot
+                        "..tmp-abcdef",               // no name
+                        ".notes.tmp-abcdefg"};
+  for (const char* name : kept)
+    plant(root / name);
+  // A link of the temporary form is not ours to follow or remove.
+  std::filesystem::create_symlink(root / "userData2.json", root / ".link.json.tmp-abcdef");
+
+  FileStorage storage(root);
+  EXPECT_EQ(storage.RemoveStaleTemporaryFiles(), 3);
+  for (const char* name : kept)
+    EXPECT_TRUE(std::filesystem::exists(root / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(root / ".link.json.tmp-abcdef"));
+  EXPECT_FALSE(std::filesystem::exists(root / ".userData2.json.tmp-a1B2c3"));
+  EXPECT_FALSE(std::filesystem::exists(root / "logs" / ".preferences.json.tmp-000000"));
+  EXPECT_EQ(storage.RemoveStaleTemporaryFiles(), 0);
+  EXPECT_EQ(FileStorage(root / "not yet made").RemoveStaleTemporaryFiles(), 0);
+}
+
+TEST(FileStorage, CheckWritableMakesTheFolderAndLeavesNothing) {
+  TemporaryFolder folder;
+  FileStorage storage(folder.path() / "new" / "data");
+  ASSERT_TRUE(storage.CheckWritable());
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "new" / "data"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "new" / "data"));
+}
+
+TEST(FileStorage, CheckWritableNamesTheFolderItCannotWrite) {
+  TemporaryFolder folder;
+  // A file where the folder should be: it can never be made (whoever runs the test).
+  std::FILE* file = std::fopen((folder.path() / "in-the-way").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  const std::filesystem::path root = folder.path() / "in-the-way" / "data";
+  FileStorage storage(root);
+  const Status checked = storage.CheckWritable();
+  ASSERT_FALSE(checked.ok());
+  EXPECT_NE(checked.error().message.find(root.string()), std::string::npos)
+      << checked.error().message;
+  EXPECT_FALSE(storage.Replace("userData2.json", "x").ok());
+  EXPECT_EQ(storage.failedReplaceCount(), 1);
 }
 
 TEST(FakeStorage, FailedWritesLeaveTheOldContent) {

@@ -17,13 +17,16 @@ void to_json(SaveJson& json, const UpgradeData& record) {
   json["turretLevelIndex"] = record.turretLevelIndex;
 }
 
-void from_json(const SaveJson& json, UpgradeData& record) {
-  const JsonFieldReader reader(json, "UpgradeData");
+void ReadFields(const JsonFieldReader& reader, UpgradeData& record) {
   reader.Read("towerType", record.towerType);
   reader.Read("typeUpgrade", record.typeUpgrade);
   reader.Read("upgradeLevel", record.upgradeLevel);
   reader.Read("percent", record.percent);
   reader.Read("turretLevelIndex", record.turretLevelIndex);
+}
+
+void from_json(const SaveJson& json, UpgradeData& record) {
+  ReadFields(JsonFieldReader(json, "UpgradeData"), record);
 }
 
 void to_json(SaveJson& json, const UpgradeAbilityData& record) {
@@ -34,12 +37,15 @@ void to_json(SaveJson& json, const UpgradeAbilityData& record) {
   json["percent"] = FloatToJson(record.percent);
 }
 
-void from_json(const SaveJson& json, UpgradeAbilityData& record) {
-  const JsonFieldReader reader(json, "UpgradeAbilityData");
+void ReadFields(const JsonFieldReader& reader, UpgradeAbilityData& record) {
   reader.Read("abilityType", record.abilityType);
   reader.Read("typeUpgrade", record.typeUpgrade);
   reader.Read("upgradeLevel", record.upgradeLevel);
   reader.Read("percent", record.percent);
+}
+
+void from_json(const SaveJson& json, UpgradeAbilityData& record) {
+  ReadFields(JsonFieldReader(json, "UpgradeAbilityData"), record);
 }
 
 void to_json(SaveJson& json, const PurchasedTower& record) {
@@ -48,10 +54,13 @@ void to_json(SaveJson& json, const PurchasedTower& record) {
   json["level"] = record.level;
 }
 
-void from_json(const SaveJson& json, PurchasedTower& record) {
-  const JsonFieldReader reader(json, "PurchasedTower");
+void ReadFields(const JsonFieldReader& reader, PurchasedTower& record) {
   reader.Read("towerType", record.towerType);
   reader.Read("level", record.level);
+}
+
+void from_json(const SaveJson& json, PurchasedTower& record) {
+  ReadFields(JsonFieldReader(json, "PurchasedTower"), record);
 }
 
 void to_json(SaveJson& json, const UsedTower& record) {
@@ -60,10 +69,13 @@ void to_json(SaveJson& json, const UsedTower& record) {
   json["level"] = record.level;
 }
 
-void from_json(const SaveJson& json, UsedTower& record) {
-  const JsonFieldReader reader(json, "UsedTower");
+void ReadFields(const JsonFieldReader& reader, UsedTower& record) {
   reader.Read("tower", record.tower);
   reader.Read("level", record.level);
+}
+
+void from_json(const SaveJson& json, UsedTower& record) {
+  ReadFields(JsonFieldReader(json, "UsedTower"), record);
 }
 
 void to_json(SaveJson& json, const KillEnemy& record) {
@@ -72,10 +84,13 @@ void to_json(SaveJson& json, const KillEnemy& record) {
   json["count"] = record.count;
 }
 
-void from_json(const SaveJson& json, KillEnemy& record) {
-  const JsonFieldReader reader(json, "KillEnemy");
+void ReadFields(const JsonFieldReader& reader, KillEnemy& record) {
   reader.Read("enemyType", record.enemyType);
   reader.Read("count", record.count);
+}
+
+void from_json(const SaveJson& json, KillEnemy& record) {
+  ReadFields(JsonFieldReader(json, "KillEnemy"), record);
 }
 
 void to_json(SaveJson& json, const UserData& record) {
@@ -124,9 +139,7 @@ void to_json(SaveJson& json, const UserData& record) {
   json["useSaveLoad"] = record.useSaveLoad;
 }
 
-namespace {
-
-void ReadUserDataFields(const JsonFieldReader& reader, UserData& record) {
+void ReadFields(const JsonFieldReader& reader, UserData& record) {
   reader.Read("CoinCollect", record.CoinCollect);
   reader.Read("CoinConsume", record.CoinConsume);
   reader.Read("GemCollect", record.GemCollect);
@@ -171,10 +184,8 @@ void ReadUserDataFields(const JsonFieldReader& reader, UserData& record) {
   reader.Read("useSaveLoad", record.useSaveLoad);
 }
 
-}  // namespace
-
 void from_json(const SaveJson& json, UserData& record) {
-  ReadUserDataFields(JsonFieldReader(json, "UserData"), record);
+  ReadFields(JsonFieldReader(json, "UserData"), record);
 }
 
 void to_json(SaveJson& json, const OldUserData& record) {
@@ -184,12 +195,15 @@ void to_json(SaveJson& json, const OldUserData& record) {
   json["Potion"] = record.Potion;
 }
 
-void from_json(const SaveJson& json, OldUserData& record) {
-  const JsonFieldReader reader(json, "OldUserData");
-  ReadUserDataFields(reader, record);
+void ReadFields(const JsonFieldReader& reader, OldUserData& record) {
+  ReadFields(reader, static_cast<UserData&>(record));
   reader.Read("Coin", record.Coin);
   reader.Read("Gem", record.Gem);
   reader.Read("Potion", record.Potion);
+}
+
+void from_json(const SaveJson& json, OldUserData& record) {
+  ReadFields(JsonFieldReader(json, "OldUserData"), record);
 }
 
 }  // namespace game

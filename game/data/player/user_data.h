@@ -130,20 +130,29 @@ struct OldUserData : UserData {
 };
 
 // JSON in the save files' shape: keys in declaration order, enumerations as numbers. Reading
-// is tolerant (see detail::JsonFieldReader): it starts from the constructor values.
+// is tolerant (see detail::JsonFieldReader): it starts from the constructor values. ReadFields
+// reads through a given reader, so that a whole file's unreadable fields land in one report
+// (ReadSaveRecord).
 void to_json(SaveJson& json, const UpgradeData& record);
 void from_json(const SaveJson& json, UpgradeData& record);
+void ReadFields(const detail::JsonFieldReader& reader, UpgradeData& record);
 void to_json(SaveJson& json, const UpgradeAbilityData& record);
 void from_json(const SaveJson& json, UpgradeAbilityData& record);
+void ReadFields(const detail::JsonFieldReader& reader, UpgradeAbilityData& record);
 void to_json(SaveJson& json, const PurchasedTower& record);
 void from_json(const SaveJson& json, PurchasedTower& record);
+void ReadFields(const detail::JsonFieldReader& reader, PurchasedTower& record);
 void to_json(SaveJson& json, const UsedTower& record);
 void from_json(const SaveJson& json, UsedTower& record);
+void ReadFields(const detail::JsonFieldReader& reader, UsedTower& record);
 void to_json(SaveJson& json, const KillEnemy& record);
 void from_json(const SaveJson& json, KillEnemy& record);
+void ReadFields(const detail::JsonFieldReader& reader, KillEnemy& record);
 void to_json(SaveJson& json, const UserData& record);
 void from_json(const SaveJson& json, UserData& record);
+void ReadFields(const detail::JsonFieldReader& reader, UserData& record);
 void to_json(SaveJson& json, const OldUserData& record);
 void from_json(const SaveJson& json, OldUserData& record);
+void ReadFields(const detail::JsonFieldReader& reader, OldUserData& record);
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/data/save/json_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 
@@ -18,6 +21,30 @@ std::optional<SaveJson> ParseSaveText(std::string_view text) {
   SaveJson json = SaveJson::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return std::nullopt;
   return json;
+}
+
+void FieldErrors::Add(std::string_view field, std::size_t count) {
+  for (auto& [name, times] : fields_) {
+    if (name == field) {
+      times += count;
+      return;
+    }
+  }
+  fields_.emplace_back(std::string(field), count);
+}
+
+bool FieldErrors::Contains(std::string_view field) const {
+  return std::ranges::any_of(fields_, [field](const auto& entry) { return entry.first == field; });
+}
+
+std::string FieldErrors::Describe() const {
+  std::string text;
+  for (const auto& [name, times] : fields_) {
+    if (!text.empty()) text += ", ";
+    text += name;
+    if (times > 1) text += fmt::format(" ({})", times);
+  }
+  return text;
 }
 
 namespace detail {
@@ -38,8 +65,9 @@ SaveJson Vec2ToJson(engine::Vec2 value) {
   return object;
 }
 
-JsonFieldReader::JsonFieldReader(const SaveJson& object, std::string_view recordName)
-    : object_(object.is_object() ? &object : nullptr), recordName_(recordName) {}
+JsonFieldReader::JsonFieldReader(const SaveJson& object, std::string_view recordName,
+                                 FieldErrors* errors)
+    : object_(object.is_object() ? &object : nullptr), recordName_(recordName), errors_(errors) {}
 
 std::optional<std::int64_t> JsonFieldReader::Integer(const SaveJson& value) {
   if (value.is_number_unsigned()) {
@@ -56,7 +84,13 @@ std::optional<std::int64_t> JsonFieldReader::Integer(const SaveJson& value) {
 const SaveJson* JsonFieldReader::Find(std::string_view key) const {
   if (object_ == nullptr) return nullptr;
   const auto it = object_->find(key);
-  return it == object_->end() ? nullptr : &*it;
+  if (it == object_->end()) return nullptr;
+  ++keysFound_;
+  return &*it;
+}
+
+std::string JsonFieldReader::ElementName(std::string_view key) const {
+  return fmt::format("{}.{}[]", recordName_, key);
 }
 
 const SaveJson* JsonFieldReader::FindArray(std::string_view key) const {
@@ -70,11 +104,19 @@ const SaveJson* JsonFieldReader::FindArray(std::string_view key) const {
 }
 
 void JsonFieldReader::Reject(std::string_view key, std::string_view expected) const {
+  if (errors_ != nullptr) {
+    errors_->Add(fmt::format("{}.{}", recordName_, key));
+    return;
+  }
   engine::Log::Warning("save file: {}.{} is not {}; it keeps its default", recordName_, key,
                        expected);
 }
 
 void JsonFieldReader::RejectElements(std::string_view key, std::size_t count) const {
+  if (errors_ != nullptr) {
+    errors_->Add(fmt::format("{}.{}", recordName_, key), count);
+    return;
+  }
   engine::Log::Warning("save file: {}.{} had {} unreadable element(s)", recordName_, key, count);
 }
 
@@ -140,7 +182,8 @@ void JsonFieldReader::Read(std::string_view key, engine::Vec2& field) const {
       Reject(key, "an object with x and y");
       return;
     }
-    const JsonFieldReader vector(*value, recordName_);
+    const std::string name = fmt::format("{}.{}", recordName_, key);
+    const JsonFieldReader vector(*value, name, errors_);
     vector.Read("x", field.x);
     vector.Read("y", field.y);
   }

@@ -20,8 +20,7 @@ void to_json(SaveJson& json, const SaveDungeonLevel& record) {
   json["CountReFill"] = record.CountReFill;
 }
 
-void from_json(const SaveJson& json, SaveDungeonLevel& record) {
-  const JsonFieldReader reader(json, "SaveDungeonLevel");
+void ReadFields(const JsonFieldReader& reader, SaveDungeonLevel& record) {
   reader.Read("NameDungeon", record.NameDungeon);
   reader.Read("Skull", record.Skull);
   reader.Read("BestWave", record.BestWave);
@@ -35,14 +34,21 @@ void from_json(const SaveJson& json, SaveDungeonLevel& record) {
   reader.Read("CountReFill", record.CountReFill);
 }
 
+void from_json(const SaveJson& json, SaveDungeonLevel& record) {
+  ReadFields(JsonFieldReader(json, "SaveDungeonLevel"), record);
+}
+
 void to_json(SaveJson& json, const SaveDungeonData& record) {
   json = SaveJson::object();
   json["SaveDungeonsData"] = detail::RecordListToJson(record.SaveDungeonsData);
 }
 
-void from_json(const SaveJson& json, SaveDungeonData& record) {
-  const JsonFieldReader reader(json, "SaveDungeonData");
+void ReadFields(const JsonFieldReader& reader, SaveDungeonData& record) {
   reader.Read("SaveDungeonsData", record.SaveDungeonsData);
+}
+
+void from_json(const SaveJson& json, SaveDungeonData& record) {
+  ReadFields(JsonFieldReader(json, "SaveDungeonData"), record);
 }
 
 }  // namespace game

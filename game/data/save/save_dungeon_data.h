@@ -35,7 +35,9 @@ struct SaveDungeonData {
 
 void to_json(SaveJson& json, const SaveDungeonLevel& record);
 void from_json(const SaveJson& json, SaveDungeonLevel& record);
+void ReadFields(const detail::JsonFieldReader& reader, SaveDungeonLevel& record);
 void to_json(SaveJson& json, const SaveDungeonData& record);
 void from_json(const SaveJson& json, SaveDungeonData& record);
+void ReadFields(const detail::JsonFieldReader& reader, SaveDungeonData& record);
 
 }  // namespace game

@@ -14,11 +14,14 @@ void to_json(SaveJson& json, const TowerDataSave& record) {
   json["position"] = detail::Vec2ToJson(record.position);
 }
 
-void from_json(const SaveJson& json, TowerDataSave& record) {
-  const JsonFieldReader reader(json, "TowerDataSave");
+void ReadFields(const JsonFieldReader& reader, TowerDataSave& record) {
   reader.Read("towerType", record.towerType);
   reader.Read("level", record.level);
   reader.Read("position", record.position);
+}
+
+void from_json(const SaveJson& json, TowerDataSave& record) {
+  ReadFields(JsonFieldReader(json, "TowerDataSave"), record);
 }
 
 void to_json(SaveJson& json, const AbilityDataSave& record) {
@@ -27,10 +30,13 @@ void to_json(SaveJson& json, const AbilityDataSave& record) {
   json["timeSlider"] = FloatToJson(record.timeSlider);
 }
 
-void from_json(const SaveJson& json, AbilityDataSave& record) {
-  const JsonFieldReader reader(json, "AbilityDataSave");
+void ReadFields(const JsonFieldReader& reader, AbilityDataSave& record) {
   reader.Read("abilityType", record.abilityType);
   reader.Read("timeSlider", record.timeSlider);
+}
+
+void from_json(const SaveJson& json, AbilityDataSave& record) {
+  ReadFields(JsonFieldReader(json, "AbilityDataSave"), record);
 }
 
 void to_json(SaveJson& json, const SaveGameData& record) {
@@ -45,8 +51,7 @@ void to_json(SaveJson& json, const SaveGameData& record) {
   json["priceIndexItems"] = record.priceIndexItems;
 }
 
-void from_json(const SaveJson& json, SaveGameData& record) {
-  const JsonFieldReader reader(json, "SaveGameData");
+void ReadFields(const JsonFieldReader& reader, SaveGameData& record) {
   reader.Read("levelName", record.levelName);
   reader.Read("waveIndex", record.waveIndex);
   reader.Read("towers", record.towers);
@@ -55,6 +60,10 @@ void from_json(const SaveJson& json, SaveGameData& record) {
   reader.Read("energy", record.energy);
   reader.Read("timeAbilities", record.timeAbilities);
   reader.Read("priceIndexItems", record.priceIndexItems);
+}
+
+void from_json(const SaveJson& json, SaveGameData& record) {
+  ReadFields(JsonFieldReader(json, "SaveGameData"), record);
 }
 
 }  // namespace game

@@ -46,9 +46,12 @@ struct SaveGameData {
 
 void to_json(SaveJson& json, const TowerDataSave& record);
 void from_json(const SaveJson& json, TowerDataSave& record);
+void ReadFields(const detail::JsonFieldReader& reader, TowerDataSave& record);
 void to_json(SaveJson& json, const AbilityDataSave& record);
 void from_json(const SaveJson& json, AbilityDataSave& record);
+void ReadFields(const detail::JsonFieldReader& reader, AbilityDataSave& record);
 void to_json(SaveJson& json, const SaveGameData& record);
 void from_json(const SaveJson& json, SaveGameData& record);
+void ReadFields(const detail::JsonFieldReader& reader, SaveGameData& record);
 
 }  // namespace game

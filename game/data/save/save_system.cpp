@@ -27,6 +27,31 @@ std::optional<SaveJson> DecodePlain(std::string_view text) {
   return json;
 }
 
+// How a decrypted file's object read as its record.
+enum class Reading {
+  Clean,        // every field it held was readable
+  FieldErrors,  // some fields kept their defaults (named in the log)
+  NotARecord,   // none of the record's keys: another file, or an empty object
+};
+
+// Reads `json` as `Record` into `out`; one warning names the fields that could not be read.
+template <class Record>
+Reading ReadRecord(const SaveJson& json, std::string_view file, std::string_view recordName,
+                   Record& out) {
+  SaveReadReport report;
+  out = ReadSaveRecord<Record>(json, recordName, report);
+  if (report.recordKeys == 0) {
+    Log::Error("save: {} holds none of the keys of {}", file, recordName);
+    return Reading::NotARecord;
+  }
+  if (!report.errors.empty()) {
+    Log::Warning("save: {} has unreadable fields, which keep their defaults: {}", file,
+                 report.errors.Describe());
+    return Reading::FieldErrors;
+  }
+  return Reading::Clean;
+}
+
 // Counters from a file may already sit near the limit; a fold must not overflow.
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
   std::int64_t sum = 0;
@@ -39,12 +64,30 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
+bool SaveSystem::CheckDataFolder() {
+  const platform::Status checked = storage_.CheckWritable();
+  dataFolderWritable_ = checked.ok();
+  if (!dataFolderWritable_) {
+    Log::Error("save: progress will not be saved: {}", checked.error().message);
+    writesFailing_ = true;  // said once here; the failed writes that follow are only counted
+  }
+  return dataFolderWritable_;
+}
+
 bool SaveSystem::Write(std::string_view name, const SaveJson& json) {
   const platform::Status status = storage_.Replace(name, SaveCrypto::Encrypt(ToSaveText(json)));
   if (!status) {
-    Log::Error("save: could not write {}: {}", name, status.error().message);
+    ++failedWrites_;
+    if (!writesFailing_) {
+      Log::Error(
+          "save: could not write {}: {} (further failures are not logged until a write "
+          "succeeds)",
+          name, status.error().message);
+      writesFailing_ = true;
+    }
     return false;
   }
+  writesFailing_ = false;
   return true;
 }
 
@@ -103,7 +146,11 @@ void SaveSystem::MigrationUserData() {
   bool plain = false;
   const auto json = ReadObject(kOldSavePath, /*allowPlain=*/true, &plain);
   if (!json) return;
-  OldUserData old = json->get<OldUserData>();
+  OldUserData old;
+  if (ReadRecord(*json, kOldSavePath, "OldUserData", old) == Reading::NotARecord) {
+    MoveAside(kOldSavePath);
+    return;
+  }
   old.CoinCollect = SaturatingAdd(old.CoinCollect, old.Coin);
   old.GemCollect = SaturatingAdd(old.GemCollect, old.Gem);
   old.PotionCollect = SaturatingAdd(old.PotionCollect, old.Potion);
@@ -125,6 +172,7 @@ UserData SaveSystem::Finish(UserData user, const GameConfig& config, bool write)
 }
 
 UserData SaveSystem::LoadData(const GameConfig& config) {
+  CheckDataFolder();
   MigrationUserData();
 
   const auto content = storage_.Read(kSavePath);
@@ -132,13 +180,27 @@ UserData SaveSystem::LoadData(const GameConfig& config) {
       content.ok() || content.error().code != platform::ErrorCode::NotFound;
   if (content) {
     if (const auto json = DecodeEncrypted(*content)) {
-      // The file just proved readable: it becomes the backup for this session.
-      if (const platform::Status kept = storage_.Replace(kSaveBackupPath, *content); !kept) {
-        Log::Warning("save: could not keep a backup of the player file: {}", kept.error().message);
+      UserData user;
+      switch (ReadRecord(*json, kSavePath, "UserData", user)) {
+        case Reading::Clean:
+          // The file just proved readable: it becomes the backup for this session.
+          if (const platform::Status kept = storage_.Replace(kSaveBackupPath, *content);
+              !kept && dataFolderWritable_) {
+            Log::Warning("save: could not keep a backup of the player file: {}",
+                         kept.error().message);
+          }
+          return Finish(std::move(user), config, /*write=*/false);
+        case Reading::FieldErrors:
+          // Most of the progress is there, so it is played; but the backup keeps the last
+          // file that read whole, in case the lost fields mattered.
+          Log::Warning("save: the player file is not kept as the backup");
+          return Finish(std::move(user), config, /*write=*/false);
+        case Reading::NotARecord:
+          break;  // damaged: an empty record must never replace the player
       }
-      return Finish(json->get<UserData>(), config, /*write=*/false);
+    } else {
+      Log::Error("save: the player file cannot be decrypted or parsed");
     }
-    Log::Error("save: the player file cannot be decrypted or parsed");
   } else if (playerFileExists) {
     Log::Error("save: could not read the player file: {}", content.error().message);
   }
@@ -150,8 +212,11 @@ UserData SaveSystem::LoadData(const GameConfig& config) {
   const auto backupContent = storage_.Read(kSaveBackupPath);
   if (backupContent) {
     if (const auto json = DecodeEncrypted(*backupContent)) {
-      Log::Warning("save: restored the player file from its backup");
-      return Finish(json->get<UserData>(), config, /*write=*/true);
+      UserData user;
+      if (ReadRecord(*json, kSaveBackupPath, "UserData", user) != Reading::NotARecord) {
+        Log::Warning("save: restored the player file from its backup");
+        return Finish(std::move(user), config, /*write=*/true);
+      }
     }
     MoveAside(kSaveBackupPath);
   } else if (backupContent.error().code != platform::ErrorCode::NotFound) {
@@ -174,7 +239,11 @@ std::optional<SaveGameData> SaveSystem::loadGameData() {
   bool plain = false;
   const auto json = ReadObject(kSaveGamePath, /*allowPlain=*/true, &plain);
   if (!json) return std::nullopt;
-  SaveGameData saveGameData = json->get<SaveGameData>();
+  SaveGameData saveGameData;
+  if (ReadRecord(*json, kSaveGamePath, "SaveGameData", saveGameData) == Reading::NotARecord) {
+    MoveAside(kSaveGamePath);
+    return std::nullopt;
+  }
   if (plain) SetSaveGameData(saveGameData);
   return saveGameData;
 }
@@ -193,7 +262,13 @@ SaveDungeonData SaveSystem::LoadDungeonData() {
   bool plain = false;
   const auto json = ReadObject(kSaveDungeonPath, /*allowPlain=*/true, &plain);
   if (!json) return SaveDungeonData{};
-  SaveDungeonData saveDungeonData = json->get<SaveDungeonData>();
+  SaveDungeonData saveDungeonData;
+  if (ReadRecord(*json, kSaveDungeonPath, "SaveDungeonData", saveDungeonData) ==
+      Reading::NotARecord) {
+    // Moved aside, so that the next write of the dungeon file cannot replace what it holds.
+    MoveAside(kSaveDungeonPath);
+    return SaveDungeonData{};
+  }
   if (plain) SaveDungeoData(saveDungeonData);
   return saveDungeonData;
 }

@@ -32,12 +32,23 @@ class SaveSystem {
   // `storage` is the data folder; it must outlive this object.
   explicit SaveSystem(platform::Storage& storage) : storage_(storage) {}
 
-  // Writes the player file; false (and logged) when the write failed.
+  // Checks once, at start-up, that the data folder can be written; when it cannot, logs one
+  // error naming the folder and why, and later failed writes are not logged again. LoadData
+  // runs it first.
+  bool CheckDataFolder();
+  // False when the start-up check found that nothing can be saved in this data folder.
+  bool dataFolderWritable() const { return dataFolderWritable_; }
+  // Writes of any save file that have failed in this session.
+  int failedWrites() const { return failedWrites_; }
+
+  // Writes the player file; false when the write failed (logged, once for a run of failures).
   bool SaveData(const UserData& userData);
   // Migrates the legacy file, then reads the player file, falling back to its backup, or
   // builds and writes a new player from `config`. Records for configuration entries the
   // player does not have yet are added (and written). Never fails: a damaged player file with
-  // no good backup is moved aside and a new player starts (logged).
+  // no good backup is moved aside and a new player starts (logged). A file that decrypts to an
+  // object holding none of the record's keys is damaged too; one with unreadable fields is
+  // played (those fields keep their defaults) but does not become the backup.
   UserData LoadData(const GameConfig& config);
   // Folds the legacy plain file into the player file and deletes it, when there is one and
   // there is no player file yet.
@@ -69,6 +80,10 @@ class SaveSystem {
   // Set when a damaged player file could not be moved aside: writing would destroy it.
   bool playerFileProtected_ = false;
   bool protectedWriteLogged_ = false;
+  bool dataFolderWritable_ = true;
+  // Set while writes keep failing, so that a full disk is one log line, not one per kill.
+  bool writesFailing_ = false;
+  int failedWrites_ = 0;
 };
 
 }  // namespace game

@@ -63,6 +63,7 @@ GameConfig EndConfig() {
   static_cast<LevelData&>(dungeon) = EndLevel("1");
   config.levels.dungeons = {dungeon};
   config.enemies.enemies = {MakeEnemyData(EnemyType::Orc, 2.0f, 10, 2, 7)};
+  config.abilities.EnergyCapacity = 50;  // the checkpoints below hold 40
   return config;
 }
 

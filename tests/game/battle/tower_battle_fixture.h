@@ -44,10 +44,12 @@
 namespace game::testing {
 
 struct TowerBattle {
-  // `editConfig` and `editPlayer` shape the battle before it boots.
+  // `editConfig`, `editPlayer` and `editFiles` (the data folder) shape the battle before it
+  // boots.
   explicit TowerBattle(const std::string& level = "1",
                        const std::function<void(GameConfig&)>& editConfig = {},
-                       const std::function<void(UserData&)>& editPlayer = {}, bool draw = false) {
+                       const std::function<void(UserData&)>& editPlayer = {}, bool draw = false,
+                       const std::function<void(platform::FakeStorage&)>& editFiles = {}) {
     GameConfigResult loaded =
         LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config");
     EXPECT_TRUE(loaded.config.has_value());
@@ -56,6 +58,7 @@ struct TowerBattle {
     UserData player = CreateNewPlayer(config);
     if (editPlayer) editPlayer(player);
     SaveSystem(storage).SaveData(player);
+    if (editFiles) editFiles(storage);
     // The reward screen's OK leaves for the home scene, as in the game.
     world.scenes().Register(kMainUIScene, BuildMainUIPlaceholder);
     input = &world.AddSystem(std::make_unique<engine::Input>());
