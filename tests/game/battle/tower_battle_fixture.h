@@ -35,7 +35,7 @@
 #include "game/data/player/new_player.h"
 #include "game/data/save/save_system.h"
 #include "game/scenes/game_scene.h"
-#include "game/scenes/main_ui_placeholder.h"
+#include "game/scenes/main_ui_layout.h"
 #include "game/scenes/scene_list.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
@@ -60,7 +60,7 @@ struct TowerBattle {
     SaveSystem(storage).SaveData(player);
     if (editFiles) editFiles(storage);
     // The reward screen's OK leaves for the home scene, as in the game.
-    world.scenes().Register(kMainUIScene, BuildMainUIPlaceholder);
+    world.scenes().Register(kMainUIScene, BuildMainUIScene);
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     if (draw) {

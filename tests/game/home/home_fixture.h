@@ -163,6 +163,12 @@ struct HomeBoot {
     world.LoadSceneNow(kFirstScene);
     world.StepFrames(1);
   }
+  // The first scene, then the home as the tap leads there; its views have started.
+  void EnterHome() {
+    Start();
+    world.LoadScene(kMainUIScene);
+    world.StepFrames(2);
+  }
   // Taps an element where the player sees it.
   void Tap(engine::GameObject& element) { engine::testing::UiDriver(world).Tap(element); }
   bool Logged(std::string_view part) const {

@@ -1,0 +1,106 @@
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/data/app_data.h"
+#include "game/data/config/enum_names.h"
+#include "game/home/main_ui.h"
+#include "game/home/shell/popup_msg_box.h"
+
+// The home's entries for the store components, the shop popups, the data store and the
+// upgrade screen. The purchase result, mini shop, potion exchange, offer, mission toast and
+// guide popups and the upgrade screen's tabs are not built yet: their entries log.
+
+namespace game {
+
+void MainUI::ShowSucessPurchasse(std::string_view currency, const ProductData& product) {
+  if (AppData* data = AppData::Instance(world())) data->SubmitPurchase(currency, product);
+  engine::Log::Info("home: the purchase result popup is not built yet ({})", product.productId);
+}
+
+void MainUI::ShowSucessPurchasse(std::string_view currency, const OfferPackData& offerPack) {
+  if (AppData* data = AppData::Instance(world())) data->SubmitPurchase(currency, offerPack);
+  engine::Log::Info("home: the purchase result popup is not built yet ({})", offerPack.productId);
+}
+
+void MainUI::ShowUnSucessPurchase() {
+  engine::Log::Info("home: the purchase result popup is not built yet (failed purchase)");
+}
+
+void MainUI::ShowMiniShop(TypeCurrency currency) {
+  engine::Log::Info("home: mini shop for currency {}", EnumName(currency));
+}
+
+void MainUI::ShowExchangePotion() {
+  engine::Log::Info("home: the potion exchange popup is not built yet");
+}
+
+void MainUI::HideExhchangePotion() {}
+
+void MainUI::CheckAndShowOfferPackForce() {
+  AppData* data = AppData::Instance(world());
+  if (data == nullptr) return;
+  const std::vector<OfferPackData> packs = data->GetOfferPack();
+  if (packs.empty()) return;
+  engine::Log::Info("home: the offer popup is not built yet ({} offers due)", packs.size());
+}
+
+void MainUI::ShowMissionDone(const MissionItem& mission) {
+  engine::Log::Info("home: mission done: {}", mission.Description);
+}
+
+void MainUI::ShowPopupMsg(std::string_view text) {
+  if (PopupMsgBox* box = popupMsgBox.get()) box->Show(text);
+}
+
+void MainUI::ActiveMissionBadge(bool active) {
+  if (engine::GameObject* badge = missionBadge.get()) badge->SetActive(active);
+}
+
+void MainUI::ShowPopupGuide() {
+  engine::Log::Info("home: the guide menu is not built yet");
+}
+
+void MainUI::ShowPopupDetailGuide(GuideType type) {
+  engine::Log::Info("home: the guide pages are not built yet ({})", EnumName(type));
+}
+
+// --- the upgrade screen's tabs ---
+
+void MainUI::OnClickEquipItem(AbilityType type) {
+  engine::Log::Info("home: the deck tab is not built yet (equip {})", EnumName(type));
+}
+
+void MainUI::OnClickUnEquipItem(AbilityType type) {
+  engine::Log::Info("home: the deck tab is not built yet (take out {})", EnumName(type));
+}
+
+void MainUI::OnClickBuyAbilitySlot(const PriceValue& price) {
+  if (AppData* data = AppData::Instance(world())) data->BuyAbilityStlot(price);
+  engine::Log::Info("home: the deck tab is not built yet (slot bought)");
+}
+
+void MainUI::OnClickAbilityUpgradeItem(AbilityType type, AbilityItemType upgradeType,
+                                       int upgradeLevel, TypeCurrency, float, float) {
+  engine::Log::Info("home: the ability tab is not built yet ({} {} step {})", EnumName(type),
+                    EnumName(upgradeType), upgradeLevel);
+}
+
+void MainUI::OnClickAbilityItem(AbilityType type) {
+  engine::Log::Info("home: the ability tab is not built yet ({})", EnumName(type));
+}
+
+void MainUI::PurchasedTower(TowerType type, int level, TypeCurrency currency, int price) {
+  if (AppData* data = AppData::Instance(world())) data->PurchaseTower(type, level, currency, price);
+}
+
+void MainUI::OnLevelTurretUpgradeClick(int index) {
+  engine::Log::Info("home: the tower tab is not built yet (tower level {})", index);
+}
+
+void MainUI::OnClickUpgradeItem(int turretLevel, int upgradeType, int upgradeLevel, TypeCurrency,
+                                float, float) {
+  engine::Log::Info("home: the tower tab is not built yet (level {} upgrade {} step {})",
+                    turretLevel, upgradeType, upgradeLevel);
+}
+
+}  // namespace game

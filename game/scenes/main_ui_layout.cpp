@@ -1,0 +1,201 @@
+#include "game/scenes/main_ui_layout.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/locale/localized_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/data/app_data.h"
+#include "game/home/main_ui.h"
+#include "game/home/shell/home_bottom_menu.h"
+#include "game/home/shell/popup_msg_box.h"
+#include "game/home/shell/resource_bar_ui.h"
+#include "game/scenes/layout_kit.h"
+#include "game/scenes/palette.h"
+
+namespace game {
+
+namespace {
+
+using engine::RectTransform;
+using palette::kButton;
+using palette::kGem;
+using palette::kGold;
+using palette::kInk;
+using palette::kPanel;
+using palette::kTitle;
+
+constexpr engine::Color kMeadow{0.55f, 0.76f, 0.4f, 1.0f};
+constexpr engine::Color kTabSelected{1.0f, 0.86f, 0.42f, 1.0f};
+constexpr engine::Color kTabIdle{0.62f, 0.5f, 0.4f, 1.0f};
+constexpr engine::Color kPotion{0.6f, 0.45f, 0.9f, 1.0f};
+constexpr engine::Color kBadge{0.86f, 0.2f, 0.16f, 1.0f};
+constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
+constexpr engine::Vec2 kTabSize{330, 130};
+constexpr engine::Vec2 kTopButtonSize{120, 120};
+constexpr float kTabSpacing = 360.0f;
+
+// The seasons of the configuration's levels, in ascending order; one page each. Without the
+// data store (a test building the scene alone) there is one.
+std::vector<int> Seasons(engine::World& world) {
+  std::set<int> seasons;
+  if (const AppData* data = AppData::Instance(world)) {
+    for (const LevelData& level : data->levels().Levels)
+      seasons.insert(level.seasonLevel);
+  }
+  if (seasons.empty()) seasons.insert(1);
+  return {seasons.begin(), seasons.end()};
+}
+
+engine::Button& ArtButton(engine::World& world, RectTransform& rect, std::string_view sprite,
+                          engine::Color fallback) {
+  engine::UiImage& image = Art(world, rect, sprite, fallback);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  return button;
+}
+
+// A season's page: its title over the season's picture.
+RectTransform& Page(engine::World& world, RectTransform& pages, int season) {
+  RectTransform& page = Place(world, "Page" + std::to_string(season), pages, {}, {});
+  page.StretchToParent();
+  RectTransform& ribbon = Place(world, "Title", page, {0, 270}, {820, 170});
+  Art(world, ribbon, "home/title_ribbon", kButton, false);
+  engine::LocalizedLabel& title =
+      Localized(world, ribbon, "Text", "TITLE_SEASON", "Season " + std::to_string(season), 64,
+                {0, 14}, {620, 110}, kInk);
+  title.SetArguments({season});
+  title.Refresh();
+  return page;
+}
+
+HomeBottomMenu& Tab(engine::World& world, RectTransform& menu, int season, float x) {
+  RectTransform& rect = Place(world, "Tab" + std::to_string(season), menu, {x, 0}, kTabSize);
+  auto& tab = rect.gameObject().AddComponent<HomeBottomMenu>();
+  engine::UiImage& background = SlicedArt(world, rect, "home/tab", kTabIdle, kButtonBorder);
+  tab.background = &background;
+  tab.curretnColor = kTabSelected;
+  tab.defaultColor = kTabIdle;
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&background);
+  tab.button = &button;
+  tab.iconImage =
+      &Icon(world, rect, "Icon", "home/icon_season_" + std::to_string(season), {-100, 6}, {96, 96});
+  engine::LocalizedLabel& title =
+      Localized(world, rect, "Title", "TAB_SEASON", "Season " + std::to_string(season), 40, {50, 6},
+                {220, 100}, kInk);
+  title.SetArguments({season});
+  title.Refresh();
+  tab.titleTect = title.gameObject().GetComponent<engine::Label>();
+  RectTransform& lock = Place(world, "Lock", rect, {-100, 6}, {80, 80});
+  Art(world, lock, "home/icon_lock", kInk, false);
+  lock.gameObject().SetActive(false);
+  tab.lockIcon = &lock.gameObject();
+  return tab;
+}
+
+// One counter of the resource bar: its icon, its number and a button over the whole plate.
+engine::Label& Counter(engine::World& world, RectTransform& bar, const std::string& name, float x,
+                       std::string_view icon, engine::Color tint,
+                       engine::Ref<engine::Button>& button) {
+  RectTransform& plate = Place(world, name, bar, {x, 0}, {300, 96}, {0.0f, 0.5f});
+  Art(world, plate, "home/resource_plate", kPanel, false, ArtFit::Stretch);
+  Art(world, Place(world, "Icon", plate, {-105, 0}, {76, 76}), icon, tint, false);
+  engine::Label& text = Text(world, plate, "Text", "0", 44, {10, 0}, {170, 80});
+  RectTransform& plus = Place(world, "Plus", plate, {122, 0}, {64, 64});
+  button = &ArtButton(world, plus, "home/button_plus", kMeadow);
+  return text;
+}
+
+ResourceBarUI& ResourceBar(engine::World& world, RectTransform& safe) {
+  RectTransform& bar = Place(world, "ResourceBar", safe, {30, -70}, {1000, 100}, {0.0f, 1.0f});
+  auto& resources = bar.gameObject().AddComponent<ResourceBarUI>();
+  resources.coinText =
+      &Counter(world, bar, "Gold", 0, "icons/gold", kGold, resources.shopGoldButton);
+  resources.gemText = &Counter(world, bar, "Gem", 330, "icons/gem", kGem, resources.shopGemButton);
+  resources.potionText =
+      &Counter(world, bar, "Potion", 660, "shop/potion_1", kPotion, resources.potionButton);
+  return resources;
+}
+
+void TopButtons(engine::World& world, RectTransform& safe, MainUI& home) {
+  RectTransform& top = Place(world, "TopButtons", safe, {-30, -70}, {420, 130}, {1.0f, 1.0f});
+  const auto button = [&](const char* name, float x, std::string_view sprite) -> engine::Button& {
+    RectTransform& rect = Place(world, name, top, {x, 0}, kTopButtonSize, {1.0f, 0.5f});
+    return ArtButton(world, rect, sprite, kButton);
+  };
+  home.settingButton = &button("Settings", 0, "ui/button_settings");
+  home.missionButton = &button("Missions", -140, "home/button_missions");
+  home.shopButton = &button("Shop", -280, "home/button_shop");
+  RectTransform& missions = RectTransform::Of(home.missionButton->gameObject());
+  RectTransform& badge = Place(world, "Badge", missions, {42, 42}, {44, 44});
+  Art(world, badge, "home/badge", kBadge, false);
+  badge.gameObject().SetActive(false);
+  home.missionBadge = &badge.gameObject();
+}
+
+PopupMsgBox& MessageBox(engine::World& world) {
+  RectTransform& screen = Screen(world, "MsgBoxCanvas", "PopupMsgBox");
+  auto& box = screen.gameObject().AddComponent<PopupMsgBox>();
+  RectTransform& panel = Place(world, "Box", screen, {0, 0}, {900, 480});
+  Art(world, panel, "home/panel_message", kPanel, true, ArtFit::Stretch);
+  box.box = &panel;
+  box.mainPosition = panel.anchoredPosition();
+  engine::Label& text = Text(world, panel, "Text", "", 44, {0, 60}, {800, 240});
+  text.SetWrap(true);
+  text.SetAutoSize(true, 24, 44);
+  box.msgText = &text;
+  RectTransform& close = Place(world, "Close", panel, {0, -150}, {320, 110});
+  engine::UiImage& image = SlicedArt(world, close, "ui/popup_button", kButton, kButtonBorder);
+  auto& button = close.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  Localized(world, close, "Caption", "BUTTON_CLOSE", "Close", 44, {0, 4}, {300, 100}, kInk);
+  box.closePopup = &button;
+  screen.gameObject().SetActive(false);
+  return box;
+}
+
+}  // namespace
+
+void BuildMainUIScene(engine::World& world) {
+  engine::Canvas& canvas = engine::Canvas::Create(world, "HomeCanvas");
+  RectTransform& root = canvas.rectTransform();
+  RectTransform& backdrop = Place(world, "Background", root, {}, {});
+  backdrop.StretchToParent();
+  Art(world, backdrop, "home/home_background", kMeadow, false, ArtFit::Stretch);
+  RectTransform& safe = Place(world, "SafeArea", root, {}, {});
+  safe.StretchToParent();
+
+  // The pages catch drags for the swipe over their whole area.
+  RectTransform& pages = Place(world, "Pages", safe, {}, {});
+  pages.StretchToParent();
+  Fill(pages, {0.0f, 0.0f, 0.0f, 0.0f}, true);
+  auto& home = pages.gameObject().AddComponent<MainUI>();
+  home.canvasRect = &root;
+  home.panel = &safe;
+
+  RectTransform& menu = Place(world, "BottomMenu", safe, {0, 90}, {1600, 150}, {0.5f, 0.0f});
+  const std::vector<int> seasons = Seasons(world);
+  const float first = -kTabSpacing * static_cast<float>(seasons.size() - 1) * 0.5f;
+  for (std::size_t i = 0; i < seasons.size(); ++i) {
+    home.panels.emplace_back(&Page(world, pages, seasons[i]));
+    home.homeButtons.emplace_back(
+        &Tab(world, menu, seasons[i], first + kTabSpacing * static_cast<float>(i)));
+  }
+  // The shop screen's place, over the pages and under the map; the shop fills it.
+  RectTransform& shop = Place(world, "ShopScreen", safe, {}, {});
+  shop.StretchToParent();
+  shop.gameObject().SetActive(false);
+
+  home.resourceBarUI = &ResourceBar(world, safe);
+  TopButtons(world, safe, home);
+  home.popupMsgBox = &MessageBox(world);
+}
+
+}  // namespace game
