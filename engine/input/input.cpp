@@ -50,6 +50,7 @@ void Input::BeginFrame(World&) {
   wheel_ = {};
   down_.reset();
   up_.reset();
+  presses_.clear();
   // Touches that ended last frame are gone; the rest hold still unless an event moves them.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (Touch& t : touches_)
@@ -68,6 +69,7 @@ void Input::Apply(const Event& event) {
     case EventKind::PointerDown:
       pointerPosition_ = event.value;
       if (!pointerHeld_) {
+        pressPosition_ = event.value;
         pointerDown_ = true;
         pointerHeld_ = true;
         mouseHeld_ = true;
@@ -93,6 +95,7 @@ void Input::Apply(const Event& event) {
       if (!pointerHeld_) {
         pointerTouch_ = event.id;
         pointerPosition_ = event.value;
+        pressPosition_ = event.value;
         pointerDown_ = true;
         pointerHeld_ = true;
       }
@@ -122,6 +125,8 @@ void Input::Apply(const Event& event) {
       break;
     case EventKind::KeyDown:
       if (event.key != Key::Unknown && !held_[Index(event.key)]) {
+        presses_.push_back(
+            {event.key, held_[Index(Key::LeftShift)] || held_[Index(Key::RightShift)]});
         held_[Index(event.key)] = true;
         down_[Index(event.key)] = true;
       }

@@ -11,6 +11,12 @@ namespace engine {
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended };
 
+// A key that went down, and whether a Shift key was held at that moment.
+struct KeyPress {
+  Key key = Key::Unknown;
+  bool shift = false;
+};
+
 struct Touch {
   int id = 0;
   Vec2 position;  // screen pixels, origin bottom-left, y up
@@ -30,6 +36,9 @@ class Input : public System {
   bool pointerHeld() const { return pointerHeld_; }
   bool pointerUp() const { return pointerUp_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
+  // Where the pointer last went down: a quick drag may go down, move and up within one frame,
+  // and then pointerPosition() is already where it ended.
+  Vec2 pointerPressPosition() const { return pressPosition_; }
   // Touches down this frame, plus those that ended this frame (phase Ended), in the order the
   // fingers went down.
   int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -38,6 +47,9 @@ class Input : public System {
   Vec2 mouseWheel() const { return wheel_; }
   bool KeyHeld(Key key) const { return held_[Index(key)]; }
   bool KeyDown(Key key) const { return down_[Index(key)]; }
+  // The keys that went down this frame in the order they were pressed, each with the Shift state
+  // of its moment: what typing reads, so fast keys keep their order and their case.
+  const std::vector<KeyPress>& keyPresses() const { return presses_; }
   bool KeyUp(Key key) const { return up_[Index(key)]; }
 
   // --- events, applied at the next frame ---
@@ -85,6 +97,7 @@ class Input : public System {
   bool pointerHeld_ = false;
   bool pointerUp_ = false;
   Vec2 pointerPosition_;
+  Vec2 pressPosition_;
   int pointerTouch_ = -1;  // the touch that drives the pointer, or -1 for the mouse
   bool mouseHeld_ = false;
   std::vector<Touch> touches_;
@@ -92,6 +105,7 @@ class Input : public System {
   std::bitset<static_cast<std::size_t>(Key::Count)> held_;
   std::bitset<static_cast<std::size_t>(Key::Count)> down_;
   std::bitset<static_cast<std::size_t>(Key::Count)> up_;
+  std::vector<KeyPress> presses_;
 };
 
 }  // namespace engine

@@ -108,26 +108,25 @@ void InputField::Update() {
       return;
     }
   }
-  // A quick Shift+key comes as press and release of both within one frame: Shift then reads
-  // as gone down, not as held.
-  const bool shift = input->KeyHeld(Key::LeftShift) || input->KeyHeld(Key::RightShift) ||
-                     input->KeyDown(Key::LeftShift) || input->KeyDown(Key::RightShift);
-  std::string typed;
-  for (int k = static_cast<int>(Key::A); k <= static_cast<int>(Key::Z); ++k) {
-    if (input->KeyDown(static_cast<Key>(k))) {
-      typed += static_cast<char>((shift ? 'A' : 'a') + (k - static_cast<int>(Key::A)));
+  // Key by key in the order pressed, each with the Shift of its own moment: keys that come
+  // within one frame keep their order and their case.
+  for (const KeyPress& press : input->keyPresses()) {
+    const int key = static_cast<int>(press.key);
+    if (press.key >= Key::A && press.key <= Key::Z) {
+      Type(std::string(1, static_cast<char>((press.shift ? 'A' : 'a') + (key - int(Key::A)))));
+    } else if (press.key >= Key::Num0 && press.key <= Key::Num9) {
+      Type(std::string(1, static_cast<char>('0' + (key - int(Key::Num0)))));
+    } else if (press.key == Key::Minus) {
+      Type(press.shift ? "_" : "-");
+    } else if (press.key == Key::Space) {
+      Type(" ");
+    } else if (press.key == Key::Backspace) {
+      Backspace();
+    } else if (press.key == Key::Return) {
+      EndEdit();
+      return;
     }
   }
-  for (int k = static_cast<int>(Key::Num0); k <= static_cast<int>(Key::Num9); ++k) {
-    if (input->KeyDown(static_cast<Key>(k))) {
-      typed += static_cast<char>('0' + (k - static_cast<int>(Key::Num0)));
-    }
-  }
-  if (input->KeyDown(Key::Minus)) typed += shift ? '_' : '-';
-  if (input->KeyDown(Key::Space)) typed += ' ';
-  Type(typed);
-  if (input->KeyDown(Key::Backspace)) Backspace();
-  if (input->KeyDown(Key::Return)) EndEdit();
 }
 
 }  // namespace engine

@@ -85,9 +85,12 @@ void PathTools::Update() {
   // Paths also change by loading a map and by other tools: the line always tells the truth.
   RefreshStatus();
   const engine::Vec2 pointer = camera->ScreenToWorld(input->pointerPosition());
-  // A quick click brings its press and its release in the same frame: both count.
-  if (input->pointerDown()) Press(*input, pointer);
-  if (input->pointerHeld()) {
+  // A quick click, or even a quick drag, brings its press and its release in the same frame:
+  // the press counts where it went down, the release where it ended.
+  if (input->pointerDown()) {
+    Press(*input, camera->ScreenToWorld(input->pointerPressPosition()));
+  }
+  if (input->pointerHeld() || input->pointerUp()) {
     if (engine::GameObject* point = grabbed_.get()) {
       point->transform().SetPosition({pointer.x, pointer.y, 0.0f});
     }
@@ -107,7 +110,7 @@ void PathTools::Press(const engine::Input& input, engine::Vec2 pointer) {
   pressed_ = false;
   grabbed_ = nullptr;
   const engine::UiSystem* ui = world().GetSystem<engine::UiSystem>();
-  if (!active() || (ui != nullptr && ui->IsOverUi(input.pointerPosition()))) return;
+  if (!active() || (ui != nullptr && ui->IsOverUi(input.pointerPressPosition()))) return;
   pressed_ = true;
   pressPoint_ = pointer;
   if (mode_ != PathToolMode::Points) return;

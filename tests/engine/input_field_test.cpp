@@ -82,6 +82,17 @@ TEST_F(InputFieldTest, MinusTypesADashAndWithShiftAnUnderscore) {
   input->KeyReleased(Key::LeftShift);
   world.StepFrames(1);
   EXPECT_EQ(field->text(), "-_");
+  // Fast typing: several keys in one frame keep their order and their own Shift.
+  for (Key key : {Key::M, Key::Y})
+    input->KeyPressed(key);
+  input->KeyPressed(Key::LeftShift);
+  input->KeyPressed(Key::A);
+  input->KeyReleased(Key::LeftShift);
+  input->KeyPressed(Key::B);
+  for (Key key : {Key::M, Key::Y, Key::A, Key::B})
+    input->KeyReleased(key);
+  world.StepFrames(1);
+  EXPECT_EQ(field->text(), "-_myAb");
 }
 
 TEST_F(InputFieldTest, PressElsewhereEndsTheEdit) {

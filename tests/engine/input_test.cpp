@@ -51,6 +51,13 @@ TEST_F(InputTest, PressAndReleaseInOneFrameShowBoth) {
   EXPECT_TRUE(input.pointerDown());
   EXPECT_TRUE(input.pointerUp());
   EXPECT_FALSE(input.pointerHeld());
+  // A whole drag in one frame: the press is remembered where it went down.
+  input.PointerPressed({5, 5});
+  input.PointerMoved({50, 5});
+  input.PointerReleased({60, 5});
+  world.StepFrames(1);
+  EXPECT_EQ(input.pointerPressPosition(), (Vec2{5, 5}));
+  EXPECT_EQ(input.pointerPosition(), (Vec2{60, 5}));
 }
 
 TEST_F(InputTest, TheFirstFingerDrivesThePointerAndEveryFingerIsATouch) {
@@ -99,6 +106,25 @@ TEST_F(InputTest, KeysAndTheWheel) {
   world.StepFrames(1);
   EXPECT_TRUE(input.KeyUp(Key::Space));
   EXPECT_FALSE(input.KeyHeld(Key::Space));
+}
+
+TEST_F(InputTest, KeyPressesKeepTheirOrderAndTheShiftOfTheirMoment) {
+  input.KeyPressed(Key::B);
+  input.KeyPressed(Key::RightShift);
+  input.KeyPressed(Key::A);
+  input.KeyReleased(Key::RightShift);
+  input.KeyPressed(Key::C);
+  world.StepFrames(1);
+  const std::vector<KeyPress>& presses = input.keyPresses();
+  ASSERT_EQ(presses.size(), 4u);
+  EXPECT_EQ(presses[0].key, Key::B);
+  EXPECT_FALSE(presses[0].shift);
+  EXPECT_EQ(presses[2].key, Key::A);
+  EXPECT_TRUE(presses[2].shift);
+  EXPECT_EQ(presses[3].key, Key::C);
+  EXPECT_FALSE(presses[3].shift);
+  world.StepFrames(1);
+  EXPECT_TRUE(input.keyPresses().empty());
 }
 
 }  // namespace
