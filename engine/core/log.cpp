@@ -50,4 +50,25 @@ Log::Sink Log::SetSink(Sink sink) {
   return std::exchange(CurrentSink(), std::move(sink));
 }
 
+std::string LogValue(std::string_view value, std::size_t maxBytes) {
+  const std::string_view shown = value.substr(0, maxBytes);
+  std::string text = "\"";
+  for (const char c : shown) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += c;
+    } else if (c == '\n') {
+      text += "\\n";
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      text += fmt::format("\\x{:02x}", byte);
+    } else {
+      text += c;
+    }
+  }
+  text += '"';
+  if (shown.size() < value.size()) text += fmt::format("... ({} bytes)", value.size());
+  return text;
+}
+
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/event/event.h"
@@ -39,5 +41,11 @@ class Log {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
   }
 };
+
+// A value from outside the program (a save file, the command line) as it may stand in a log
+// line: in quotes, with quotes, backslashes, control characters and bytes beyond ASCII escaped,
+// and cut to its first `maxBytes` bytes with its length said, so that it can neither forge a
+// line of its own nor flood the log.
+std::string LogValue(std::string_view value, std::size_t maxBytes = 32);
 
 }  // namespace engine

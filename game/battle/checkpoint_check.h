@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/data/config/config_limits.h"
 #include "game/data/save/save_game_data.h"
 
 namespace game {
@@ -11,10 +12,6 @@ namespace game {
 struct LevelData;
 
 // The checkpoint file is outside input: these decide what of it a battle may take.
-
-// Battle coins and skulls never pass this; a checkpoint holding more is not a real one. The
-// counters stop here instead of overflowing.
-inline constexpr std::int32_t kMaxBattleCoins = 1'000'000'000;
 
 // A checkpoint tower stands on its zone's position (saved as written, floats read back exact);
 // this only absorbs files edited by hand or written by another build.

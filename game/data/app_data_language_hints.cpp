@@ -42,7 +42,7 @@ const HintLoadingData& ChooseGuideLoading(const HintResources& hints, bool useSa
 void AppData::ChangeLocale(std::string_view localeCode) {
   engine::Localization* localization = world().GetSystem<engine::Localization>();
   if (localization == nullptr || !localization->HasLocale(localeCode)) {
-    engine::Log::Warning("language: \"{}\" is not an offered locale", localeCode);
+    engine::Log::Warning("language: {} is not an offered locale", engine::LogValue(localeCode));
     return;
   }
   localization->SelectLocale(localeCode);

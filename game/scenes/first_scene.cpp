@@ -5,6 +5,7 @@
 #include "game/data/app_data.h"
 #include "game/data/config/game_config.h"
 #include "game/scenes/audio_clips.h"
+#include "game/scenes/data_folder_notice_layout.h"
 #include "game/scenes/startup_layout.h"
 #include "game/services/ad_manager.h"
 #include "game/services/audio_manager.h"
@@ -31,6 +32,9 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   engine::DebugConsole::Create(world).gameObject().AddComponent<DisableDebugConsoleInRelease>();
   // The start-up screen runs once the kept-alive services above have woken.
   BuildStartupScreen(world, services.device);
+  // Over it, on a canvas of its own: the notice that nothing will be saved, shown only when the
+  // data store found its data folder unwritable.
+  BuildDataFolderNotice(world);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/locale/localization.h"
 #include "game/data/app_data.h"
@@ -80,6 +81,30 @@ TEST(AppData, TheSavedLanguageIsSelectedAtStart) {
   auto& localization = world.AddSystem(Languages());
   world.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
   EXPECT_EQ(localization.selectedLocale().code, "fa");
+}
+
+TEST(AppData, AHugeSavedLanguageNeitherFloodsNorForgesTheLog) {
+  platform::FakeStorage storage;
+  platform::FakeClock clock;
+  const GameConfig config = testing::MakeConfig();
+  UserData user = CreateNewPlayer(config);
+  user.Language = "xx\nerror: forged line " + std::string(10'000'000, 'z');
+  SaveSystem(storage).SaveData(user);
+  std::vector<std::string> lines;
+  const engine::Log::Sink previous = engine::Log::SetSink(
+      [&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  engine::testing::TestWorld world;
+  world.AddSystem(Languages());
+  world.CreateObject("AppData").AddComponent<AppData>(config, storage, clock);
+  engine::Log::SetSink(previous);
+
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    EXPECT_LT(line.size(), 200u);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+  }
+  EXPECT_NE(lines.back().find(R"("xx\nerror: forged line zzzzzzzzzz)"), std::string::npos)
+      << lines.back();
 }
 
 // A random source whose first Value() is `roll`: the seed is searched for once.

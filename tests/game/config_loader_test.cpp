@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "game/data/config/config_writer.h"
 
@@ -169,6 +170,12 @@ TEST(ConfigLoader, NamesTheFileAndPathOfEachReadError) {
        "/towers/0",
        "../levels/1",
        {"towers.json", "/towers/0", "is not a file id"}},
+      {"list beyond the bound",
+       "consumableAbilities.json",
+       "/Abilities/0/Prices",
+       std::vector<int>(10'001, 1),
+       {"consumableAbilities.json", "/Abilities/0/Prices",
+        "at most 10000 entries, this one 10001"}},
       {"record where a list belongs",
        "dailyRewards.json",
        "/DailyRewards",

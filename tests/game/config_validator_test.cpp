@@ -123,6 +123,21 @@ TEST(ConfigValidator, ReportsEachBrokenRuleWithItsFileAndPath) {
       {"path numbers within the map",
        [](GameConfig& c) { c.levels.Levels[0].waves[0].EnemiesWave[0].pathNumber = 2; },
        {"levels/1.json", "/waves/0/EnemiesWave/0/pathNumber", "1 path(s)"}},
+      {"a group within the wave bound",
+       [](GameConfig& c) { c.levels.Levels[0].waves[0].EnemiesWave[0].count = 2'000'000'000; },
+       {"levels/1.json", "/waves/0/EnemiesWave/0/count", "at most 10000 enemies"}},
+      {"a wave within the bound",
+       [](GameConfig& c) {
+         auto& groups = c.levels.Levels[0].waves[1].EnemiesWave;
+         groups.resize(3, groups[0]);
+         for (auto& group : groups)
+           group.count = 4000;
+       },
+       {"levels/1.json", "/waves/1/EnemiesWave",
+        "a wave holds at most 10000 enemies, this one 12000"}},
+      {"starting coins within the counter",
+       [](GameConfig& c) { c.levels.Levels[2].coin = 1'000'000'001; },
+       {"levels/3.json", "/coin", "from 0 to 1000000000"}},
       {"paths of two points",
        [](GameConfig& c) { c.levels.Levels[4].map.PathsList[0].pathPoints.resize(1); },
        {"maps/5.json", "/PathsList/0/pathPoints", "at least two points"}},

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "game/data/config/config_checker.h"
+#include "game/data/config/config_limits.h"
 #include "game/data/config/enum_names.h"
 
 namespace game::detail {
@@ -23,6 +26,7 @@ void CheckWaves(ConfigChecker& c, const LevelData& level, const Where& at) {
     const auto& groups = level.waves[w].EnemiesWave;
     const Where waveAt = at / "waves" / w / "EnemiesWave";
     c.NotEmpty(groups.empty(), waveAt, "enemy group (an empty wave never ends)");
+    std::int64_t enemies = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
       const EnemiesWaveData& group = groups[g];
       const Where groupAt = waveAt / g;
@@ -31,11 +35,24 @@ void CheckWaves(ConfigChecker& c, const LevelData& level, const Where& at) {
         c.Check(FindEnemy(c.config(), group.enemyType) != nullptr, groupAt / "enemyType",
                 fmt::format("no enemy record of kind {}", EnumName(group.enemyType)));
       }
-      c.Check(group.count >= 1, groupAt / "count", "a group holds at least one enemy");
+      if (c.Check(group.count >= 1, groupAt / "count", "a group holds at least one enemy")) {
+        enemies += group.count;
+        c.Check(group.count <= kMaxEnemiesPerWave, groupAt / "count",
+                fmt::format("a group holds at most {} enemies", kMaxEnemiesPerWave));
+      }
       c.Check(group.pathNumber >= 1 && group.pathNumber <= paths, groupAt / "pathNumber",
               fmt::format("path numbers count from 1 to the map's {} path(s)", paths));
       c.NotNegative(group.interval, groupAt / "interval");
       c.NotNegative(group.timeToSpwn, groupAt / "timeToSpwn");
+    }
+    // Each group is within the bound on its own; only their sum is said here.
+    const bool groupsWithin = std::all_of(groups.begin(), groups.end(), [](const auto& group) {
+      return group.count <= kMaxEnemiesPerWave;
+    });
+    if (groupsWithin) {
+      c.Check(
+          enemies <= kMaxEnemiesPerWave, waveAt,
+          fmt::format("a wave holds at most {} enemies, this one {}", kMaxEnemiesPerWave, enemies));
     }
   }
 }
@@ -48,7 +65,8 @@ void CheckAbilityKind(ConfigChecker& c, AbilityType type, const Where& at) {
 
 void CheckLevel(ConfigChecker& c, const LevelData& level, const Where& at) {
   c.Check(level.health > 0, at / "health", "the gate starts with health above 0");
-  c.NotNegative(static_cast<float>(level.coin), at / "coin");
+  c.Check(level.coin >= 0 && level.coin <= kMaxBattleCoins, at / "coin",
+          fmt::format("battle coins start from 0 to {}", kMaxBattleCoins));
   c.NotNegative(static_cast<float>(level.coinReward), at / "coinReward");
   c.NotNegative(static_cast<float>(level.gemReward), at / "gemReward");
   CheckMap(c, level.map, at / "map");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/data/config/config_fields.h"
+#include "game/data/config/config_limits.h"
 #include "game/data/config/enum_names.h"
 
 namespace game {
@@ -177,6 +178,14 @@ void ReadObject(ReadContext& context, const Json& json, const std::string& path,
   reader.ReportUnknownKeys();
 }
 
+// A list longer than any real content is refused before anything is made for it.
+bool WithinListBound(ReadContext& context, const Json& array, const std::string& path) {
+  if (array.size() <= kMaxListEntries) return true;
+  context.Error(path, fmt::format("a list holds at most {} entries, this one {}", kMaxListEntries,
+                                  array.size()));
+  return false;
+}
+
 void ReadFloats(ReadContext& context, const Json& json, const std::string& path,
                 std::initializer_list<float*> outs) {
   if (!json.is_array() || json.size() != outs.size()) {
@@ -233,6 +242,7 @@ void ReadValue(ReadContext& context, const Json& json, const std::string& path, 
     ReadFloats(context, json, path, {&out.x, &out.y, &out.z, &out.w});
   } else if constexpr (IsVector<T>::value) {
     if (!json.is_array()) return context.TypeError(path, "an array", json);
+    if (!WithinListBound(context, json, path)) return;
     out.assign(json.size(), typename T::value_type{});
     for (std::size_t i = 0; i < json.size(); ++i) {
       ReadValue(context, json[i], fmt::format("{}/{}", path, i), out[i]);
@@ -256,6 +266,7 @@ void ReadReferable(ReadContext& context, const Json& json, const std::string& pa
                    std::string_view folder) {
   if constexpr (IsVector<T>::value) {
     if (!json.is_array()) return context.TypeError(path, "an array", json);
+    if (!WithinListBound(context, json, path)) return;
     out.assign(json.size(), typename T::value_type{});
     for (std::size_t i = 0; i < json.size(); ++i) {
       ReadReferable(context, json[i], fmt::format("{}/{}", path, i), out[i], folder);

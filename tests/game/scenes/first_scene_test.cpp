@@ -4,10 +4,12 @@
 #include <memory>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/testing/test_world.h"
 #include "game/data/app_data.h"
 #include "game/data/config/load_game_config.h"
 #include "game/data/save/save_crypto.h"
+#include "game/home/data_folder_notice.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/ad_manager.h"
 #include "game/services/audio_manager.h"
@@ -101,6 +103,30 @@ TEST(FirstScene, StartsTheAudioManagerAtTheNewPlayersVolumesForEveryScene) {
   manager->StartMenuMusic();
   EXPECT_EQ(audio.music(), manager->menuMusic);
   EXPECT_NE(manager->menuMusic, 0u) << "the scene gave it its clips";
+}
+
+TEST(FirstScene, SaysOnceWhenNothingCanBeSavedAndShowsTheNotice) {
+  for (const bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly ? "read-only data folder" : "writable data folder");
+    Boot boot;
+    boot.storage.FailAllWrites(readOnly);
+    std::vector<std::string> errors;
+    const engine::Log::Sink previous =
+        engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view line) {
+          if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    RegisterScenes(boot.world, boot.services);
+    boot.world.LoadSceneNow(kFirstScene);
+    boot.world.StepFrames(3);
+    engine::Log::SetSink(previous);
+
+    const auto notices = boot.world.FindObjectsOfType<DataFolderNotice>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0]->shown(), readOnly);
+    EXPECT_EQ(AppData::Instance(boot.world)->dataFolderWritable(), !readOnly);
+    EXPECT_EQ(errors.size(), readOnly ? 1u : 0u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(boot.storage.failedReplaceCount() > 0, readOnly) << "the new player's file";
+  }
 }
 
 }  // namespace
