@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -79,6 +80,14 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
       }
       options.level = std::string(text);
       options.dungeon = argument == "--dungeon";
+    } else if (argument == "--deck") {
+      if (!value(text)) return result;
+      options.deck.clear();
+      for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        options.deck.emplace_back(text.substr(start, comma - start));
+        start = comma + 1;
+      }
     } else if (argument == "--screenshot") {
       if (!value(text)) return result;
       options.screenshot = std::string(text);
@@ -100,6 +109,9 @@ ParseResult ParseCommandLine(const std::vector<std::string_view>& arguments) {
   if (!options.screenshot.empty() && !options.frames) {
     result.error = "--screenshot needs --frames N";
   }
+  if (!options.deck.empty() && options.level.empty()) {
+    result.error = "--deck needs --level or --dungeon";
+  }
   return result;
 }
 
@@ -117,6 +129,8 @@ std::string Usage(std::string_view program) {
       "  --map NAME        open DIR/maps/NAME.json in the level editor\n"
       "  --level NAME      start the battle of level NAME (\"0\" is the tutorial level)\n"
       "  --dungeon NAME    start the battle of dungeon NAME\n"
+      "  --deck KIND,...   make these abilities the deck first (Ballon, Dinamit, Fire, portal,\n"
+      "                    SlowZone), taking any not yet won\n"
       "  --screenshot FILE after the last frame, write it to FILE as PNG (needs --frames)\n"
       "  --window WxH      window size in pixels, also the headless picture's (default 1280x720)\n"
       "  --help            show this text\n",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/deck_option.h"
 #include "app/desktop_ad_overlay.h"
 #include "app/desktop_services.h"
 #include "app/engine_demo.h"
@@ -158,6 +159,12 @@ int main(int argc, char** argv) {
       return 2;
     }
     data->SetCurrentNameLevel(options.level, options.dungeon);
+    if (!options.deck.empty()) {
+      if (const std::string problem = app::ApplyDeckOption(*data, options.deck); !problem.empty()) {
+        std::fprintf(stderr, "gatehold: %s\n", problem.c_str());
+        return 2;
+      }
+    }
     world.LoadSceneNow(game::kGameScene);
   }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the deck abilities' art into assets/sprites, in the battle art's style (flat colours, a
 dark warm outline, a second tone for shade): the icons the ability records name
-(abilities/<id>), shown on the ability bar and in the reward screen's chest. Icons are round
-badges, so they sit well in a round button and beside each other. Run from anywhere:
+(abilities/<id>, shown on the ability bar and in the reward screen's chest; round badges, so
+they sit well in a round button and beside each other), the five battle objects and their
+effects (abilities/objects/, 100 px to a world unit), and the ability bar's button, highlight,
+cooldown overlay, cost plate and energy bar (ui/). Run from anywhere:
 tools/make_ability_sprites.py
 """
 import math
@@ -147,5 +149,64 @@ def icons():
     badge("slow_zone", "#4f8fc0", hourglass(80, 80, 54, 80))
 
 
+# --- battle objects (100 px to a world unit) --------------------------------------------------
+def objects():
+    o = "abilities/objects/"
+    # The balloon floats above the point it was placed at; its shadow marks that point.
+    svg(o + "balloon", 130, 190, balloon(65, 6, 50))
+    svg(o + "shadow", 120, 50, '<ellipse cx="60" cy="25" rx="56" ry="20" fill="#000" '
+        'opacity="0.22"/>')
+    svg(o + "bomb", 46, 46, bomb(20, 26, 17))
+    svg(o + "spark", 30, 30, spark(15, 15, 14))
+    svg(o + "dynamite", 76, 96, dynamite(36, 56, 60, 70))
+    # The blasts are one world unit in radius (scaled by the blast radius where it varies).
+    svg(o + "blast", 200, 200,
+        '<circle cx="100" cy="100" r="97" fill="#ff7a2e" opacity="0.45"/>'
+        '<circle cx="100" cy="100" r="70" fill="#ffb347" opacity="0.6"/>'
+        f'<path d="M100 12 L120 66 L182 52 L136 100 L178 152 L116 130 L100 188 L84 130 L24 156 '
+        f'L64 100 L18 50 L80 66 Z" fill="#ffe066" {line(w=3)}/>')
+    # The fire patch: scorched ground under flames (the flames flicker in the battle).
+    svg(o + "fire_ground", 170, 120,
+        '<ellipse cx="85" cy="64" rx="80" ry="50" fill="#3a2418" opacity="0.55"/>'
+        '<ellipse cx="85" cy="64" rx="56" ry="32" fill="#e8772e" opacity="0.45"/>')
+    svg(o + "fire_flames", 150, 130,
+        flames(48, 124, 70, 80) + flames(102, 124, 70, 90) + flames(75, 120, 80, 116))
+    svg(o + "portal", 140, 140,
+        '<circle cx="70" cy="70" r="68" fill="#b48cff" opacity="0.35"/>' +
+        swirl(70, 70, 56, "#4a2f8e", "#d9c2ff"))
+    # The slow zone: a pale blue field with frost marks; its size is the zone's box.
+    marks = "".join(
+        f'<path d="M{x} {y - 16} V{y + 16} M{x - 14} {y - 8} L{x + 14} {y + 8} M{x - 14} '
+        f'{y + 8} L{x + 14} {y - 8}" stroke="#ffffff" stroke-width="5" stroke-linecap="round" '
+        f'opacity="0.8"/>' for x, y in [(60, 60), (180, 60), (60, 180), (180, 180), (120, 120)])
+    svg(o + "slow_zone", 240, 240,
+        '<rect x="4" y="4" width="232" height="232" rx="40" fill="#7fd0ff" opacity="0.35" '
+        'stroke="#dff3ff" stroke-width="6" stroke-dasharray="18 12"/>' + marks)
+
+
+# --- the ability bar ----------------------------------------------------------------------------
+def bar():
+    svg("ui/ability_button", 160, 160,
+        f'<circle cx="80" cy="80" r="74" fill="#45332a" {line(w=6)}/>'
+        '<circle cx="80" cy="80" r="66" fill="none" stroke="#e8c259" stroke-width="6"/>')
+    svg("ui/ability_highlight", 200, 200,
+        '<circle cx="100" cy="100" r="92" fill="none" stroke="#fff3a0" stroke-width="12"/>'
+        '<circle cx="100" cy="100" r="92" fill="none" stroke="#ffd84a" stroke-width="5"/>')
+    svg("ui/ability_cooldown", 160, 160,
+        '<circle cx="80" cy="80" r="80" fill="#1a1410" opacity="0.7"/>')
+    svg("ui/ability_cost", 100, 52,
+        f'<rect x="3" y="3" width="94" height="46" rx="23" fill="#2c5e8a" {line(w=4)}/>')
+    svg("icons/energy", 60, 60,
+        f'<circle cx="30" cy="30" r="27" fill="#2c5e8a" {line(w=4)}/>'
+        f'<path d="M34 8 L16 34 H29 L25 52 L44 24 H31 Z" fill="#ffd84a" {line(w=3)}/>')
+    svg("ui/energy_bar_back", 560, 56,
+        f'<rect x="4" y="4" width="552" height="48" rx="24" fill="#45332a" {line(w=6)}/>')
+    svg("ui/energy_bar_fill", 520, 32,
+        '<rect x="0" y="0" width="520" height="32" rx="16" fill="#4fb8f0"/>'
+        '<rect x="8" y="4" width="504" height="9" rx="4" fill="#bfe8ff" opacity="0.7"/>')
+
+
 if __name__ == "__main__":
     icons()
+    objects()
+    bar()

@@ -16,6 +16,8 @@ inline constexpr engine::LayerMask kEnemyLayerMask = engine::LayerBit(kEnemyLaye
 inline constexpr int kTowerLayer = 12;
 inline constexpr engine::LayerMask kTowerPressMask =
     engine::LayerBit(kTowerZoneLayer) | engine::LayerBit(kTowerLayer);
+// The deck abilities' own box colliders (their working areas); no query or press looks here.
+inline constexpr int kAbilityLayer = 13;
 
 // Sorting layers, back to front.
 inline constexpr int kBackgroundSorting = -10;

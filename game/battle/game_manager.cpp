@@ -9,6 +9,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
+#include "game/battle/base_ability.h"
 #include "game/battle/camera_adjust.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/map_loader.h"
@@ -16,6 +17,7 @@
 #include "game/battle/spawn_manger.h"
 #include "game/battle/tower_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/add_coin_view.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
@@ -27,6 +29,11 @@ namespace game {
 
 AppData* GameManager::Data() const {
   return AppData::Instance(world());
+}
+
+AbilityPanel* GameManager::Panel() const {
+  const GameUI* ui = gameUI.get();
+  return ui != nullptr ? ui->abilityPanel.get() : nullptr;
 }
 
 const LevelData* GameManager::GetCurrentLevelData() {
@@ -116,8 +123,9 @@ engine::Routine GameManager::Boot() {
   if (GameUI* ui = gameUI.get()) ui->Init();
   co_await engine::WaitRealSeconds(kStepSeconds);
 
-  // 8: deck abilities belong to the ability bar's owner.
+  // 8: the deck abilities, hidden until aimed.
   bar(0.8f);
+  InitAbilities();
   co_await engine::WaitRealSeconds(kStepSeconds);
 
   // 9: the checkpoint's towers, ability times and energy.
@@ -137,6 +145,24 @@ void GameManager::FreshStart(const LevelData& level) {
   health_.SetValue(level.health);
   coin_.SetValue(level.coin);
   SetPauseStartGame(false);
+}
+
+void GameManager::InitAbilities() {
+  activeAbilities_.clear();
+  const AppData* data = Data();
+  if (data == nullptr) return;
+  engine::GameObject* parent = abilityParent.get();
+  for (const AbilityData& record : data->GetAbilityDeck()) {
+    engine::GameObject* made = world().Instantiate(record.prefab, parent);
+    BaseAbility* ability = made != nullptr ? made->GetComponent<BaseAbility>() : nullptr;
+    if (ability == nullptr) {
+      engine::Log::Error("ability template {} makes no ability", record.prefab);
+      continue;
+    }
+    ability->Init(record.abilityType, record.duration, record.coolDown, record.damage,
+                  record.slowPercent, record.fireRate, record.areaDamage);
+    activeAbilities_.emplace_back(ability);
+  }
 }
 
 engine::Routine GameManager::InitiatePools() {
@@ -239,12 +265,18 @@ void GameManager::CloseLoading() {
 // --- aiming ---
 
 void GameManager::SelectAbility(AbilityType type) {
-  selectedAbility_ = type;
+  selectedAbility_ = {};
+  for (const engine::Ref<BaseAbility>& ability : activeAbilities_) {
+    if (ability && ability->abilityType() == type) {
+      selectedAbility_ = ability;
+      break;
+    }
+  }
   IsSelectedAbility.SetValue(true);
 }
 
 void GameManager::DeSelectAbility() {
-  selectedAbility_ = AbilityType::None;
+  selectedAbility_ = {};
   IsSelectedAbility.SetValue(false);
 }
 
@@ -259,14 +291,18 @@ void GameManager::Update() {
   if (input->KeyHeld(engine::Key::F) && !loadingOpen_) SetTimeScale(kFastForwardSpeed);
 
   // A press on a road fires the aimed ability there; elsewhere it stays aimed.
-  if (!IsSelectedAbility.Value() || selectedAbility_ == AbilityType::None) return;
+  BaseAbility* aimed = selectedAbility_.get();
+  if (!IsSelectedAbility.Value() || aimed == nullptr) return;
   if (!input->pointerDown() || IsPointerOverUIObject()) return;
   engine::Camera* eye = camera.get() != nullptr ? camera.get() : engine::Camera::main(world());
   auto* physics = world().GetSystem<engine::Physics2D>();
   if (eye == nullptr || physics == nullptr) return;
   const engine::Vec2 point = eye->ScreenToWorld(input->pointerPosition());
   if (physics->OverlapPoint(point, roadLayer) == nullptr) return;
-  if (GameUI* ui = gameUI.get()) ui->ActiveAbility(selectedAbility_, point);
+  // The battle tutorial's road step (TutorialGameManager::AbilityOnRoad) will snap the target
+  // to its road in level "0" once the tutorial is built.
+  aimed->Active(point);
+  if (GameUI* ui = gameUI.get()) ui->ActiveAbility(aimed->abilityType());
   DeSelectAbility();
 }
 
@@ -280,7 +316,15 @@ void GameManager::ShowNextWave(int pathIndex, float seconds) {
 void GameManager::StartRunWave() {
   if (waveManager) waveManager->StartRunWave();
   if (pathManager) pathManager->HideNextWaves();
-  if (waveManager && waveManager->CurrentWaveIndex() == 0) SetPauseStartGame(true);
+  if (!waveManager || waveManager->CurrentWaveIndex() != 0) return;
+  SetPauseStartGame(true);
+  // A new player's first battle opens the consumables bag.
+  const AppData* data = Data();
+  const LevelData* level = GetCurrentLevelData();
+  if (data != nullptr && level != nullptr && data->userData().starLevels.empty() &&
+      level->nameLevel != "0") {
+    if (AbilityPanel* panel = Panel()) panel->UnLockConsumableAbility();
+  }
 }
 
 void GameManager::HideNextWaveButton() {

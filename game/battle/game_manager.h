@@ -9,6 +9,7 @@
 #include "engine/event/event.h"
 #include "engine/physics/physics_types.h"
 #include "engine/routine/routine.h"
+#include "game/battle/base_ability.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/checkpoint_check.h"
 #include "game/battle/object_pool.h"
@@ -21,6 +22,7 @@ class Camera;
 
 namespace game {
 
+class AbilityPanel;
 class AppData;
 class CircleButton;
 class CameraAdjust;
@@ -93,10 +95,14 @@ class GameManager : public BattleContext {
   // waits for its marker.
   void CloseLoading();
 
-  // --- deck ability aiming ---
+  // --- deck abilities and their aiming ---
+  // The first ability of the kind is aimed: roads turn green and zones ignore presses. A kind
+  // the deck lacks aims nothing, and a road press then does nothing.
   void SelectAbility(AbilityType type);
   void DeSelectAbility();
-  AbilityType selectedAbility() const { return selectedAbility_; }
+  BaseAbility* selectedAbility() const { return selectedAbility_.get(); }
+  // The deck abilities made at start-up, in deck order.
+  const std::vector<engine::Ref<BaseAbility>>& activeAbilities() const { return activeAbilities_; }
 
   // --- BattleContext ---
   const LevelData* GetCurrentLevelData() override;
@@ -146,6 +152,8 @@ class GameManager : public BattleContext {
   engine::Routine Boot();
   engine::Routine InitiatePools();
   void FreshStart(const LevelData& level);
+  // Start-up step 8: one hidden object per deck ability, from its record's template.
+  void InitAbilities();
   // Start of each wave: the snapshot a checkpoint would hold.
   void StartWave();
   // A kill's reward under the money boost, within the counters' bound.
@@ -163,12 +171,15 @@ class GameManager : public BattleContext {
   engine::Routine DestroyAfter(engine::Ref<engine::GameObject> object, double seconds);
   bool IsPointerOverUIObject() const;
   AppData* Data() const;
+  // The hub's ability bar, or null.
+  AbilityPanel* Panel() const;
 
   std::vector<engine::Ref<ObjectPool>> pools_;
   Observer<int> health_{0};
   Observer<int> coin_{0};
   Observer<int> skull_{0};
-  AbilityType selectedAbility_ = AbilityType::None;
+  std::vector<engine::Ref<BaseAbility>> activeAbilities_;
+  engine::Ref<BaseAbility> selectedAbility_;
   int startWaveCoin_ = 0;
   int startWaveHealth_ = 0;
   int startEnergy_ = 0;

@@ -11,12 +11,14 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/battle/base_ability.h"
 #include "game/battle/checkpoint_check.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
 #include "game/battle/tower_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
 #include "game/services/analytics_manager.h"
@@ -128,8 +130,11 @@ void GameManager::ClearField() {
   DeSelectAbility();
   if (enemyManager) enemyManager->RemoveEnemiesRestart();
   if (towerManager) towerManager->ResetGame();
-  // The active deck abilities are stopped here once the ability bar exists.
   if (GameUI* ui = gameUI.get()) ui->ResetGame();
+  // Every deck ability ends, placed or not (a dynamite blasts, on an empty field).
+  for (const engine::Ref<BaseAbility>& ability : activeAbilities_) {
+    if (BaseAbility* a = ability.get()) a->Deactive();
+  }
   if (pathManager) pathManager->RestartGame();
 }
 
@@ -181,8 +186,8 @@ void GameManager::RestoreCheckpoint(const SaveGameData& saved) {
   if (GameUI* ui = gameUI.get()) {
     ui->SetTimeAbilities(saved.timeAbilities);
     ui->SetEnergyAmount(saved.energy);
-    ui->SetIndexPriceConsumableAbilities(saved.priceIndexItems);
   }
+  if (AbilityPanel* panel = Panel()) panel->SetIndexPriceConsumableAbilities(saved.priceIndexItems);
 }
 
 void GameManager::ResetLoadWave() {
@@ -225,7 +230,9 @@ void GameManager::StartWave() {
   if (GameUI* ui = gameUI.get()) {
     startEnergy_ = ui->GetEnergyCount();
     startAbilityTimes_ = ui->GetTimeAbilities();
-    startPriceIndexConsumableAbilities_ = ui->GetIndexPriceConsumableAbilities();
+  }
+  if (AbilityPanel* panel = Panel()) {
+    startPriceIndexConsumableAbilities_ = panel->GetIndexPriceConsumableAbilities();
   }
 }
 

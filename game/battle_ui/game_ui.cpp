@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform_tween.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/popup_confirm_lose_empire_gift.h"
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_pause.h"
@@ -14,6 +15,7 @@
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
+#include "game/data/app_data.h"
 #include "game/data/shared/global_cancellation_manager.h"
 #include "game/scenes/scene_list.h"
 
@@ -46,6 +48,7 @@ void GameUI::Init() {
   if (TopButtonAction* buttons = topButtonAction.get()) buttons->InitView();
   if (RewardScreen* screen = rewardScreen.get()) screen->InitView();
   if (PopupPause* pause = popupPause.get()) pause->InitView();
+  if (AbilityPanel* panel = abilityPanel.get()) panel->InitView();
   if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->InitView();
   if (PopupReviveView* popup = popupRevive.get()) popup->InitView();
   if (PopupConfirmLoseEmpireGift* warning = popupConfirmLoseEmpireGift.get()) warning->InitView();
@@ -61,6 +64,10 @@ void GameUI::Init() {
     title->SetAnchoredPosition(offScreenLeft_);
   if (engine::RectTransform* number = waveNumberText.get()) {
     number->SetAnchoredPosition(offScreenRight_);
+  }
+  if (AbilityPanel* panel = abilityPanel.get()) {
+    const AppData* data = AppData::Instance(world());
+    panel->SetData(data != nullptr ? data->GetAbilityDeck() : std::vector<AbilityData>{});
   }
   ShowWaveIndex();
   if (engine::RectTransform* toast = popupWaveSaved.get()) {
@@ -208,17 +215,47 @@ void GameUI::ShowWinDungeon() {
 }
 
 void GameUI::ResetGame() {
-  energy_ = 0;
-  timeAbilities_.clear();
-  priceIndices_.clear();
+  if (AbilityPanel* panel = abilityPanel.get()) panel->ResetEnergy();
   if (engine::Button* button = nextWaveButton.get(); button != nullptr && button->interactable()) {
     HideNextWave();
   }
 }
 
-void GameUI::ActiveAbility(AbilityType type, engine::Vec2 target) {
-  engine::Log::Info("battle ui: ability {} fired at ({}, {})", static_cast<int>(type), target.x,
-                    target.y);
+// --- the ability bar ---
+
+void GameUI::SelectAbility(AbilityType type) {
+  if (AbilityPanel* panel = abilityPanel.get()) panel->HideHighlights();
+  if (GameManager* manager = GameManager::Instance(world())) manager->SelectAbility(type);
+}
+
+void GameUI::DeSelectAbility() {
+  if (GameManager* manager = GameManager::Instance(world())) manager->DeSelectAbility();
+}
+
+void GameUI::ActiveAbility(AbilityType type) {
+  if (AbilityPanel* panel = abilityPanel.get()) panel->ActiveAbility(type);
+}
+
+std::vector<AbilityDataSave> GameUI::GetTimeAbilities() const {
+  const AbilityPanel* panel = abilityPanel.get();
+  return panel != nullptr ? panel->GetTimeAbilities() : std::vector<AbilityDataSave>{};
+}
+
+void GameUI::SetTimeAbilities(const std::vector<AbilityDataSave>& times) {
+  if (AbilityPanel* panel = abilityPanel.get()) panel->SetTimeAbilities(times);
+}
+
+int GameUI::GetEnergyCount() const {
+  const AbilityPanel* panel = abilityPanel.get();
+  return panel != nullptr ? panel->EnergyCount() : 0;
+}
+
+void GameUI::SetEnergyAmount(int energy) {
+  if (AbilityPanel* panel = abilityPanel.get()) panel->SetEnergyAmount(energy);
+}
+
+void GameUI::SetFullEnergy() {
+  if (AbilityPanel* panel = abilityPanel.get()) panel->SetFullEnergy();
 }
 
 }  // namespace game

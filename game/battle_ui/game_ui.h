@@ -17,6 +17,7 @@
 
 namespace game {
 
+class AbilityPanel;
 class PopupConfirmLoseEmpireGift;
 class PopupExchangePotionGameUI;
 class PopupPause;
@@ -37,6 +38,8 @@ class GameUI : public SingletonBase<GameUI> {
 
   // Scene data.
   engine::Ref<SourceBarUI> sourceBarUI;
+  // The ability bar, with the energy bar and the consumables bag.
+  engine::Ref<AbilityPanel> abilityPanel;
   engine::Ref<TopButtonAction> topButtonAction;
   engine::Ref<RewardScreen> rewardScreen;
   engine::Ref<PopupExchangePotionGameUI> popupExchangePotion;
@@ -98,20 +101,20 @@ class GameUI : public SingletonBase<GameUI> {
   // Restart or checkpoint reload: the energy bar, the consumables bag and the deck buttons go
   // back to their start, and the next-wave button goes away.
   virtual void ResetGame();
-  // What a checkpoint keeps of the ability bar and the consumables panel. Until they exist the
-  // hub holds the values itself, so a restored checkpoint is saved again unchanged.
-  virtual int GetEnergyCount() const { return energy_; }
-  virtual void SetEnergyAmount(int energy) { energy_ = energy; }
-  virtual std::vector<AbilityDataSave> GetTimeAbilities() const { return timeAbilities_; }
-  virtual void SetTimeAbilities(const std::vector<AbilityDataSave>& times) {
-    timeAbilities_ = times;
-  }
-  virtual std::vector<int> GetIndexPriceConsumableAbilities() const { return priceIndices_; }
-  virtual void SetIndexPriceConsumableAbilities(const std::vector<int>& indices) {
-    priceIndices_ = indices;
-  }
-  // An aimed deck ability was fired at `target`: its cooldown starts and its energy is paid.
-  virtual void ActiveAbility(AbilityType type, engine::Vec2 target);
+
+  // --- the ability bar ---
+  // An ability button was tapped: every highlight goes and the ability is aimed.
+  void SelectAbility(AbilityType type);
+  void DeSelectAbility();
+  // An aimed deck ability was placed: its energy is paid and its cooldown starts.
+  virtual void ActiveAbility(AbilityType type);
+  // What a checkpoint keeps of the ability bar.
+  std::vector<AbilityDataSave> GetTimeAbilities() const;
+  void SetTimeAbilities(const std::vector<AbilityDataSave>& times);
+  int GetEnergyCount() const;
+  void SetEnergyAmount(int energy);
+  void SetFullEnergy();
+
   // Counts of the calls above, for a headless run's checks.
   int revivePopupRequests() const { return revivePopupRequests_; }
   int rewardScreenRequests() const { return rewardScreenRequests_; }
@@ -153,9 +156,6 @@ class GameUI : public SingletonBase<GameUI> {
   int winDungeonRequests_ = 0;
   bool lastWin_ = false;
   int lastStars_ = 0;
-  int energy_ = 0;
-  std::vector<AbilityDataSave> timeAbilities_;
-  std::vector<int> priceIndices_;
 };
 
 }  // namespace game

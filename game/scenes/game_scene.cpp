@@ -21,6 +21,7 @@
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/data/config/enum_names.h"
+#include "game/prefabs/ability_prefabs.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
@@ -55,6 +56,7 @@ void AddPool(engine::World& world, engine::GameObject& parent, const std::string
 void BuildGameScene(engine::World& world) {
   RegisterBattlePrefabs(world);
   RegisterTowerPrefabs(world);
+  RegisterAbilityPrefabs(world);
 
   engine::GameObject& eye = world.CreateObject("Main Camera");
   eye.SetTag(engine::Camera::kMainCameraTag);

@@ -10,9 +10,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
+#include "game/scenes/ability_bar_layout.h"
 #include "game/scenes/layout_kit.h"
 #include "game/scenes/palette.h"
 
@@ -172,6 +174,7 @@ RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   BuildSourceBar(world, root, ui);
   BuildTopButtons(world, root, ui);
   BuildWaveBanner(world, root, ui);
+  ui.abilityPanel = &BuildAbilityBar(world, root);
 
   // The "wave saved" toast hangs from the top edge; the hub hides it at start.
   RectTransform& toast = Place(world, "WaveSaved", root, {0, -150}, kToastSize, {0.5f, 1});

@@ -10,8 +10,8 @@ namespace game {
 class GameUI;
 
 // The battle HUD on its "HUD" canvas: the resource bar, the top buttons, the wave banner, the
-// wave-saved toast and the next-wave button, handed to the hub. Returns the parent of the
-// next-wave markers, which lies under everything else.
+// ability bar, the wave-saved toast and the next-wave button, handed to the hub. Returns the
+// parent of the next-wave markers, which lies under everything else.
 engine::RectTransform& BuildHud(engine::World& world, GameUI& ui);
 
 }  // namespace game

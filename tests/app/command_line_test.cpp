@@ -38,6 +38,9 @@ TEST(CommandLine, ReadsEveryOption) {
   ASSERT_EQ(editor.error, "");
   EXPECT_EQ(editor.options.configDir, "/tmp/c");
   EXPECT_EQ(editor.options.map, "my_map");
+  const ParseResult deck = ParseCommandLine({"--deck", "Ballon,portal", "--level", "1"});
+  ASSERT_EQ(deck.error, "");
+  EXPECT_EQ(deck.options.deck, (std::vector<std::string>{"Ballon", "portal"}));
 }
 
 struct BadCase {
@@ -61,6 +64,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAReason) {
       {{"--dungeon", ""}, "--dungeon needs a value, not an empty one"},
       {{"--frames", ""}, "--frames needs a value, not an empty one"},
       {{"--screenshot", "a.png"}, "--screenshot needs --frames N"},
+      {{"--deck"}, "--deck needs a value"},
+      {{"--deck", "Fire"}, "--deck needs --level or --dungeon"},
       {{"--window", "800"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '800'"},
       {{"--window", "0x600"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '0x600'"},
       {{"--window", "99999x600"}, "--window needs WIDTHxHEIGHT (1 to 16384 each), not '99999x600'"},

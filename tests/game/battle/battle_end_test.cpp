@@ -63,7 +63,16 @@ GameConfig EndConfig() {
   static_cast<LevelData&>(dungeon) = EndLevel("1");
   config.levels.dungeons = {dungeon};
   config.enemies.enemies = {MakeEnemyData(EnemyType::Orc, 2.0f, 10, 2, 7)};
-  config.abilities.EnergyCapacity = 50;  // the checkpoints below hold 40
+  // One deck ability, so the checkpoint's energy and cooldown have a bar to come back to.
+  AbilityData dynamite;
+  dynamite.abilityType = AbilityType::Dinamit;
+  dynamite.prefab = "DinamitAbility";
+  dynamite.duration = 2;
+  dynamite.coolDown = 10;
+  dynamite.energy = 4;
+  config.abilities.ablities = {dynamite};
+  config.abilities.EnergyCapacity = 50;
+  config.abilities.EnergyProductionPerSecond = 2;
   return config;
 }
 
@@ -92,6 +101,9 @@ struct EndBattle {
   explicit EndBattle(bool dungeon = false, std::optional<SaveGameData> checkpoint = {}) {
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
+    UserData player = CreateNewPlayer(config);
+    player.takenAbilities = player.selectAbilities = {AbilityType::Dinamit};
+    SaveSystem(storage).SaveData(player);
     data = &testing::LoadBattle(world, config, storage, clock, "1", dungeon,
                                 checkpoint ? &*checkpoint : nullptr);
     for (int frame = 0; frame < 200 && !manager().loadingView->finished(); ++frame)

@@ -63,6 +63,13 @@ GameConfig SmallConfig() {
   static_cast<LevelData&>(dungeon) = SmallLevel("1");  // a dungeon may share a level's name
   config.levels.dungeons = {dungeon};
   config.enemies.enemies = {MakeEnemyData(EnemyType::Orc, 2.0f, 10, 2, 7)};
+  AbilityData dynamite;
+  dynamite.abilityType = AbilityType::Dinamit;
+  dynamite.prefab = "DinamitAbility";
+  dynamite.duration = 2;
+  dynamite.coolDown = 10;
+  config.abilities.ablities = {dynamite};
+  config.abilities.EnergyCapacity = 10;
   return config;
 }
 
@@ -397,12 +404,12 @@ TEST(AddCoinView, ShowsTheRewardAndTheBoostBonusThenGoesBackToItsPool) {
 
 TEST(GameManager, AnAimedAbilityFiresOnlyAtARoadPress) {
   struct Recorder : GameUI {
-    std::vector<std::pair<AbilityType, engine::Vec2>> fired;
-    void ActiveAbility(AbilityType type, engine::Vec2 target) override {
-      fired.emplace_back(type, target);
-    }
+    std::vector<AbilityType> fired;
+    void ActiveAbility(AbilityType type) override { fired.push_back(type); }
   };
   Battle b;
+  b.data->RewardAbility(AbilityType::Dinamit);
+  b.data->SetSelectAbilities({AbilityType::Dinamit});
   // Swap in a recording hub; the rest of the scene keeps its own.
   Recorder& recorder = b.world.CreateObject("Recorder").AddComponent<Recorder>();
   b.manager().gameUI = &recorder;
@@ -410,21 +417,32 @@ TEST(GameManager, AnAimedAbilityFiresOnlyAtARoadPress) {
   b.Tap({5, 5});
   b.manager().StartRunWave();
   engine::Camera& eye = *engine::Camera::main(b.world);
+  ASSERT_EQ(b.manager().activeAbilities().size(), 1u);
+  BaseAbility& dynamite = *b.manager().activeAbilities()[0];
 
   b.Tap(eye.WorldToScreen({2, 0}));  // on the road, but nothing is aimed
   EXPECT_TRUE(recorder.fired.empty());
 
   b.manager().SelectAbility(AbilityType::Dinamit);
   EXPECT_TRUE(b.manager().IsSelectedAbility.Value());
+  EXPECT_EQ(b.manager().selectedAbility(), &dynamite);
   b.Tap(eye.WorldToScreen({2, 3}));  // beside the road: still aimed
   EXPECT_TRUE(recorder.fired.empty());
   EXPECT_TRUE(b.manager().IsSelectedAbility.Value());
   b.Tap(eye.WorldToScreen({-3, 0.2f}));
-  ASSERT_EQ(recorder.fired.size(), 1u);
-  EXPECT_EQ(recorder.fired[0].first, AbilityType::Dinamit);
-  EXPECT_NEAR(recorder.fired[0].second.x, -3.0f, 0.05f);
-  EXPECT_NEAR(recorder.fired[0].second.y, 0.2f, 0.05f);
+  ASSERT_EQ(recorder.fired, std::vector<AbilityType>{AbilityType::Dinamit});
+  EXPECT_TRUE(dynamite.isActive());
+  EXPECT_NEAR(dynamite.transform().position().x, -3.0f, 0.05f);
+  EXPECT_NEAR(dynamite.transform().position().y, 0.2f, 0.05f);
   EXPECT_FALSE(b.manager().IsSelectedAbility.Value());
+}
+
+TEST(GameManager, AKindOutsideTheDeckAimsNothing) {
+  Battle b;
+  b.Boot();
+  b.manager().SelectAbility(AbilityType::Fire);
+  EXPECT_TRUE(b.manager().IsSelectedAbility.Value()) << "the roads still turn green";
+  EXPECT_EQ(b.manager().selectedAbility(), nullptr);
 }
 
 }  // namespace
