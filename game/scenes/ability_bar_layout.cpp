@@ -35,7 +35,8 @@ constexpr engine::Color kEnergyIcon{1.0f, 0.85f, 0.29f, 1.0f};
 
 EnergyBarUI& BuildEnergyBar(engine::World& world, RectTransform& bar) {
   RectTransform& energy = Place(world, "EnergyBar", bar, {0, 0}, kEnergySize, {0.5f, 1});
-  Art(world, energy, "ui/energy_bar_back", kEnergyBack, false, ArtFit::Stretch);
+  // The bar takes presses, so a press on it never aims at the road beneath.
+  Art(world, energy, "ui/energy_bar_back", kEnergyBack, true, ArtFit::Stretch);
   auto& view = energy.gameObject().AddComponent<EnergyBarUI>();
   engine::UiImage& fill = Art(world, Place(world, "Fill", energy, {}, kEnergyFillSize),
                               "ui/energy_bar_fill", kEnergyFill, false, ArtFit::Stretch);
