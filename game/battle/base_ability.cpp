@@ -1,13 +1,13 @@
 #include "game/battle/base_ability.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "game/battle/base_enemy.h"
 #include "game/data/app_data.h"
+#include "game/services/audio_manager.h"
 
 namespace game {
 
@@ -123,9 +123,7 @@ engine::Vec2 BaseAbility::OwnBoxSize() const {
 }
 
 void BaseAbility::PlayExplosionSound() {
-  // The audio manager (AudioManager::Explosion) is not built yet; until it is, the sound the
-  // player would hear is logged.
-  engine::Log::Info("audio: AudioManager::Explosion (not built yet)");
+  if (AudioManager* audio = AudioManager::Instance(world())) audio->Explosion();
 }
 
 }  // namespace game
