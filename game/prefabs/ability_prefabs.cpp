@@ -42,15 +42,6 @@ constexpr float kPortalTurnSeconds = 1.5f;
 constexpr float kBalloonBobSeconds = 1.2f;
 constexpr float kBalloonBob = 0.08f;
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer,
-                                  int order = 0) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  SetSprite(object.world(), renderer, id);
-  renderer.SetSortingLayer(layer);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
-
 engine::GameObject& Child(engine::GameObject& parent, const char* name, engine::Vec3 local = {}) {
   engine::GameObject& child = parent.world().CreateObject(name, &parent);
   child.transform().SetLocalPosition(local);

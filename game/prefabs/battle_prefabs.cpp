@@ -50,13 +50,6 @@ std::string Lower(std::string_view name) {
   return lower;
 }
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  SetSprite(object.world(), renderer, id);
-  renderer.SetSortingLayer(layer);
-  return renderer;
-}
-
 bool IsRoad(MapItemType type) {
   return type == MapItemType::Road1 || type == MapItemType::Road2 || type == MapItemType::Road3 ||
          type == MapItemType::Road4 || type == MapItemType::Bridge;

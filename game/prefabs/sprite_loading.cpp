@@ -1,5 +1,6 @@
 #include "game/prefabs/sprite_loading.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_image.h"
@@ -16,6 +17,15 @@ void SetSprite(engine::World& world, engine::UiImage& image, std::string_view id
   if (auto* render = world.GetSystem<engine::RenderSystem>()) {
     image.SetSprite(render->sprites().Load(id));
   }
+}
+
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer,
+                                  int order) {
+  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+  SetSprite(object.world(), renderer, id);
+  renderer.SetSortingLayer(layer);
+  renderer.SetSortingOrder(order);
+  return renderer;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
+class GameObject;
 class UiImage;
 class World;
 }  // namespace engine
@@ -16,5 +17,8 @@ namespace game {
 void SetSprite(engine::World& world, engine::SpriteRenderer& renderer, std::string_view id);
 // The same for an interface image; without a render system it keeps its plain colour.
 void SetSprite(engine::World& world, engine::UiImage& image, std::string_view id);
+// A new sprite renderer on `object` showing `id`, drawn in sorting layer `layer` at `order`.
+engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer,
+                                  int order = 0);
 
 }  // namespace game

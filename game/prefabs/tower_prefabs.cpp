@@ -41,15 +41,6 @@ constexpr float kBowlingSpeed = 4.0f;
 constexpr float kLaserCoreWidth = 0.08f;
 constexpr float kLaserGlowWidth = 0.22f;
 
-engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer,
-                                  int order = 0) {
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  SetSprite(object.world(), renderer, id);
-  renderer.SetSortingLayer(layer);
-  renderer.SetSortingOrder(order);
-  return renderer;
-}
-
 engine::GameObject& Child(engine::GameObject& parent, std::string name) {
   return parent.world().CreateObject(std::move(name), &parent);
 }
