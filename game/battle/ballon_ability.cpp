@@ -22,12 +22,6 @@ void SetDrawn(const engine::Ref<engine::SpriteRenderer>& sprite, bool drawn) {
 
 }  // namespace
 
-void BallonAbility::Init(AbilityType abilityType, float duration, float coolDown, float damage,
-                         float slowPercent, float fireRate, float areaDamage) {
-  BaseAbility::Init(abilityType, duration, coolDown, damage, slowPercent, fireRate, areaDamage);
-  boxSize_ = OwnBoxSize();
-}
-
 void BallonAbility::Active(engine::Vec2 position) {
   BaseAbility::Active(position);
   canDetect_ = true;
@@ -39,10 +33,6 @@ void BallonAbility::ResetBomb() {
   SetDrawn(bomoSprite, true);
   SetShown(BulletBallon, false);
   SetShown(fuseParticle, true);
-}
-
-void BallonAbility::Deactive() {
-  StopAndHide();
 }
 
 void BallonAbility::FixedUpdate() {

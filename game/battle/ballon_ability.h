@@ -32,12 +32,8 @@ class BallonAbility : public BaseAbility {
   engine::Ref<engine::GameObject> fuseParticle;
   engine::Ref<engine::SpriteRenderer> bomoSprite;
 
-  void Init(AbilityType abilityType, float duration, float coolDown, float damage,
-            float slowPercent, float fireRate, float areaDamage) override;
   void Active(engine::Vec2 position) override;
-  void Deactive() override;
 
-  engine::Vec2 boxSize() const { return boxSize_; }
   float timeDetect() const { return timeDetect_; }
   bool isFire() const { return isFire_; }
   bool canDetect() const { return canDetect_; }
@@ -54,7 +50,6 @@ class BallonAbility : public BaseAbility {
   // The bomb waiting under the balloon: sprite and fuse on, the blast off, the bomb hidden.
   void ResetBomb();
 
-  engine::Vec2 boxSize_;
   // Carried over between uses, so a balloon placed soon after the last can drop at once.
   float timeDetect_ = 0.0f;
   engine::Vec2 targetPosition_;

@@ -22,6 +22,8 @@ void BaseAbility::Init(AbilityType abilityType, float duration, float coolDown, 
   areaDamage_ = areaDamage;
   Stop();
   gameObject().SetActive(false);
+  const auto* box = gameObject().GetComponent<engine::BoxCollider2D>();
+  boxSize_ = box != nullptr ? box->size() : engine::Vec2{};
   if (const AppData* data = AppData::Instance(world())) {
     ApplyUpgrades(data->userData().UpgradeAbilityDatas);
   }
@@ -74,16 +76,12 @@ void BaseAbility::Active(engine::Vec2 position) {
 
 void BaseAbility::Deactive() {
   Stop();
+  gameObject().SetActive(false);
 }
 
 void BaseAbility::Stop() {
   isActive_ = false;
   time_ = 0.0f;
-}
-
-void BaseAbility::StopAndHide() {
-  Stop();
-  gameObject().SetActive(false);
 }
 
 void BaseAbility::FixedUpdate() {
@@ -115,11 +113,6 @@ void BaseAbility::OverlapEnemiesInCircle(float radius,
 BaseEnemy* BaseAbility::GroundEnemy(const engine::Collider2D& collider) {
   auto* enemy = collider.gameObject().GetComponentInParent<BaseEnemy>();
   return enemy != nullptr && enemy->GetMoveType() == MoveType::Ground ? enemy : nullptr;
-}
-
-engine::Vec2 BaseAbility::OwnBoxSize() const {
-  const auto* box = gameObject().GetComponent<engine::BoxCollider2D>();
-  return box != nullptr ? box->size() : engine::Vec2{};
 }
 
 void BaseAbility::PlayExplosionSound() {

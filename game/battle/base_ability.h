@@ -30,7 +30,8 @@ class BaseAbility : public engine::Component {
                     float slowPercent, float fireRate, float areaDamage);
   // Shown at `position` and running from there.
   virtual void Active(engine::Vec2 position);
-  // Ended: by its own timer, or for every ability at a restart or checkpoint reload.
+  // Ended (by its own timer, or for every ability at a restart or checkpoint reload) and
+  // hidden.
   virtual void Deactive();
 
   // Applies, in list order, every record of this ability's kind (the player's bought steps).
@@ -51,6 +52,8 @@ class BaseAbility : public engine::Component {
   bool isActive() const { return isActive_; }
   // Seconds since placement.
   float time() const { return time_; }
+  // The working area: the size of the ability's own box collider, read at Init.
+  engine::Vec2 boxSize() const { return boxSize_; }
 
  protected:
   // The base step: the timer, and the end at `duration`. Each kind runs it first and goes on
@@ -63,13 +66,9 @@ class BaseAbility : public engine::Component {
   void OverlapEnemiesInCircle(float radius, std::vector<engine::Collider2D*>& hits) const;
   // The walking enemy behind a collider; null for a flyer or anything else.
   static BaseEnemy* GroundEnemy(const engine::Collider2D& collider);
-  // The size of the ability's own box collider (its working area).
-  engine::Vec2 OwnBoxSize() const;
   void PlayExplosionSound();
   // Clears the timer and the running flag, as every end does first.
   void Stop();
-  // Stop, and the object hidden (the usual end).
-  void StopAndHide();
 
   float coolDown_ = 0.0f;
   float duration_ = 0.0f;
@@ -80,6 +79,7 @@ class BaseAbility : public engine::Component {
   bool isActive_ = false;
   AbilityType abilityType_ = AbilityType::None;
   float time_ = 0.0f;
+  engine::Vec2 boxSize_;
 };
 
 }  // namespace game

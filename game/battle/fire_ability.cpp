@@ -6,12 +6,6 @@
 
 namespace game {
 
-void FireAbility::Init(AbilityType abilityType, float duration, float coolDown, float damage,
-                       float slowPercent, float fireRate, float areaDamage) {
-  BaseAbility::Init(abilityType, duration, coolDown, damage, slowPercent, fireRate, areaDamage);
-  boxSize_ = OwnBoxSize();
-}
-
 void FireAbility::FixedUpdate() {
   BaseAbility::FixedUpdate();
   timeDetect_ += StepSeconds();
@@ -21,10 +15,6 @@ void FireAbility::FixedUpdate() {
   for (engine::Collider2D* collider : hits_) {
     if (BaseEnemy* enemy = GroundEnemy(*collider)) enemy->TakeDamge(damage_);
   }
-}
-
-void FireAbility::Deactive() {
-  StopAndHide();
 }
 
 }  // namespace game

@@ -11,18 +11,12 @@ namespace game {
 // enemies in its box for `damage`.
 class FireAbility : public BaseAbility {
  public:
-  void Init(AbilityType abilityType, float duration, float coolDown, float damage,
-            float slowPercent, float fireRate, float areaDamage) override;
-  void Deactive() override;
-
-  engine::Vec2 boxSize() const { return boxSize_; }
   float timeDetect() const { return timeDetect_; }
 
  protected:
   void FixedUpdate() override;
 
  private:
-  engine::Vec2 boxSize_;
   // Carried over between uses, so a patch placed soon after the last can burn at once.
   float timeDetect_ = 0.0f;
   std::vector<engine::Collider2D*> hits_;

@@ -6,12 +6,6 @@
 
 namespace game {
 
-void PortalAbility::Init(AbilityType abilityType, float duration, float coolDown, float damage,
-                         float slowPercent, float fireRate, float areaDamage) {
-  BaseAbility::Init(abilityType, duration, coolDown, damage, slowPercent, fireRate, areaDamage);
-  boxSize_ = OwnBoxSize();
-}
-
 void PortalAbility::FixedUpdate() {
   BaseAbility::FixedUpdate();
   timeDetect_ += StepSeconds();
@@ -23,10 +17,6 @@ void PortalAbility::FixedUpdate() {
       killable->ReStart();
     }
   }
-}
-
-void PortalAbility::Deactive() {
-  StopAndHide();
 }
 
 }  // namespace game

@@ -14,17 +14,10 @@ class PortalAbility : public BaseAbility {
   // The rules fix the portal's cadence.
   static constexpr float kSendBackSeconds = 0.5f;
 
-  void Init(AbilityType abilityType, float duration, float coolDown, float damage,
-            float slowPercent, float fireRate, float areaDamage) override;
-  void Deactive() override;
-
-  engine::Vec2 boxSize() const { return boxSize_; }
-
  protected:
   void FixedUpdate() override;
 
  private:
-  engine::Vec2 boxSize_;
   float timeDetect_ = 0.0f;
   std::vector<engine::Collider2D*> hits_;
 };

@@ -6,12 +6,6 @@
 
 namespace game {
 
-void SlowZoneAbility::Init(AbilityType abilityType, float duration, float coolDown, float damage,
-                           float slowPercent, float fireRate, float areaDamage) {
-  BaseAbility::Init(abilityType, duration, coolDown, damage, slowPercent, fireRate, areaDamage);
-  boxSize_ = OwnBoxSize();
-}
-
 void SlowZoneAbility::Active(engine::Vec2 position) {
   BaseAbility::Active(position);
   timeRate_ = 0.0f;
@@ -29,7 +23,7 @@ void SlowZoneAbility::FixedUpdate() {
 }
 
 void SlowZoneAbility::Deactive() {
-  StopAndHide();
+  BaseAbility::Deactive();
   timeRate_ = 0.0f;
 }
 

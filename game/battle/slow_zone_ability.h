@@ -17,18 +17,13 @@ class SlowZoneAbility : public BaseAbility {
   // Template data: seconds between two applications.
   float interval = 0.5f;
 
-  void Init(AbilityType abilityType, float duration, float coolDown, float damage,
-            float slowPercent, float fireRate, float areaDamage) override;
   void Active(engine::Vec2 position) override;
   void Deactive() override;
-
-  engine::Vec2 boxSize() const { return boxSize_; }
 
  protected:
   void FixedUpdate() override;
 
  private:
-  engine::Vec2 boxSize_;
   float timeRate_ = 0.0f;
   std::vector<engine::Collider2D*> hits_;
 };
