@@ -24,6 +24,17 @@ def line(**kw):
     return f'stroke="{INK}" stroke-width="{kw.get("w", SW)}" stroke-linejoin="round" stroke-linecap="round"'
 
 
+def panel(name, w, h, fill="#45332a"):
+    # A popup's dark wooden panel with its gold inner line, drawn at the size the layout gives
+    # it and not sliced: the software renderer of headless runs draws a sliced middle stretched
+    # many times from the wrong place.
+    svg(name, w, h,
+        f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="26" fill="{fill}" '
+        f'{line(w=6)}/>'
+        f'<rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="18" fill="none" '
+        'stroke="#e8c259" stroke-width="4" opacity="0.8"/>')
+
+
 # --- map --------------------------------------------------------------------------------------
 def background():
     patches = []
@@ -201,15 +212,9 @@ def shop_icons():
         '<path d="M4 22 H56 M16 8 L22 22 L30 54 M44 8 L38 22 L30 54" fill="none" '
         'stroke="#3ba9c9" stroke-width="3" stroke-linejoin="round"/>'
         '<path d="M18 12 L24 20" stroke="#e6fbff" stroke-width="4" stroke-linecap="round"/>')
-    # The exchange popup's panel and offer cards, drawn at their layout sizes like the other
-    # popups' panels (not sliced).
-    for name, w, h, fill in (("ui/potion_panel", 1100, 620, "#45332a"),
-                             ("ui/potion_card", 290, 380, "#5a4334")):
-        svg(name, w, h,
-            f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="26" fill="{fill}" '
-            f'{line(w=6)}/>'
-            f'<rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="18" fill="none" '
-            'stroke="#e8c259" stroke-width="4" opacity="0.8"/>')
+    # The exchange popup's panel and offer cards.
+    panel("ui/potion_panel", 1100, 620)
+    panel("ui/potion_card", 290, 380, "#5a4334")
     # Potions by offer size: a vial, a bottle, a big flask, each with its liquid and the
     # liquid's lighter surface (the SVG loader draws no clip paths, so the liquid has its own).
     flasks = [
@@ -233,16 +238,10 @@ def shop_icons():
 
 # --- battle popups ----------------------------------------------------------------------------
 def popups():
-    # The popups' panels and button, in the reward screen's panel brown and button gold; the
-    # button is sliced by the layout (32 SVG pixels of border).
-    # The panels are drawn at the size the layout gives them and not sliced: the software
-    # renderer of headless runs draws a sliced middle stretched many times from the wrong place.
-    for name, w, h in (("ui/pause_panel", 900, 820), ("ui/warning_panel", 900, 640)):
-        svg(name, w, h,
-            f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="26" fill="#45332a" '
-            f'{line(w=6)}/>'
-            f'<rect x="14" y="14" width="{w - 28}" height="{h - 28}" rx="18" fill="none" '
-            'stroke="#e8c259" stroke-width="4" opacity="0.8"/>')
+    # The popups' panels and button; the button is sliced by the layout (32 SVG pixels of
+    # border).
+    panel("ui/pause_panel", 900, 820)
+    panel("ui/warning_panel", 900, 640)
     svg("ui/popup_button", 120, 120,
         f'<rect x="3" y="9" width="114" height="108" rx="28" fill="#b88a2c" {line(w=6)}/>'
         f'<rect x="3" y="3" width="114" height="100" rx="28" fill="#e8c259" {line(w=6)}/>'

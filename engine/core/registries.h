@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,14 @@ class NamedRegistry {
     return it == builders_.end() ? nullptr : &it->second;
   }
   bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+  // Every registered name, in name order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    out.reserve(builders_.size());
+    for (const auto& entry : builders_)
+      out.push_back(entry.first);
+    return out;
+  }
 
  private:
   std::map<std::string, Builder, std::less<>> builders_;

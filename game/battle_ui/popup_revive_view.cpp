@@ -10,6 +10,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
+#include "game/prefabs/sprite_loading.h"
 #include "game/services/audio_manager.h"
 
 namespace game {
@@ -43,8 +44,9 @@ void PopupReviveView::Show() {
   AppData* data = AppData::Instance(world());
   if (data == nullptr) return;
   price_ = data->GetRevivePrice(countRevive_);
-  if (engine::Label* currency = currencyText.get()) {
-    currency->SetText(price_.TypeCurrency == TypeCurrency::Gem ? "Gem" : "Gold");
+  if (engine::UiImage* currency = currencyImage.get()) {
+    SetSprite(world(), *currency,
+              price_.TypeCurrency == TypeCurrency::Gem ? data->gemSprite() : data->goldSprite());
   }
   if (engine::Label* text = priceText.get()) {
     text->SetText(fmt::format("{}", price_.price));

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "game/data/config/price_value.h"
 
 namespace game {
@@ -30,7 +31,7 @@ class PopupReviveView : public engine::Component {
   engine::Ref<engine::Button> reviveButton;
   engine::Ref<engine::Button> closeButton;
   engine::Ref<engine::Label> priceText;
-  engine::Ref<engine::Label> currencyText;  // stands in for the gold or gem icon
+  engine::Ref<engine::UiImage> currencyImage;
   std::vector<engine::Ref<engine::GameObject>> imagesAbilities;
 
   void InitView();

@@ -13,6 +13,7 @@
 #include "game/battle_ui/bind_click.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/data/app_data.h"
+#include "game/prefabs/sprite_loading.h"
 #include "game/services/ad_manager.h"
 #include "game/services/analytics_manager.h"
 
@@ -196,10 +197,12 @@ void RewardScreen::ShowAbilityReward(AbilityType type) {
     engine::Log::Warning("reward ability {} has no configuration", static_cast<int>(type));
     return;
   }
-  if (engine::Label* title = abilityTitle.get()) title->SetText(std::string(record->name));
+  if (engine::UiImage* icon = abilityIcon.get()) SetSprite(world(), *icon, record->icon);
+  if (engine::LocalizedLabel* title = abilityTitle.get()) title->SetKey(record->name);
   data->RewardAbility(type);
+  if (engine::UiImage* icon = abilityItemIcon.get()) SetSprite(world(), *icon, record->icon);
   SetShown(abilityItemText, true);
-  if (engine::Label* title = abilityItemTitle.get()) title->SetText(std::string(record->name));
+  if (engine::LocalizedLabel* title = abilityItemTitle.get()) title->SetKey(record->name);
   if (!chestBound_) {
     chestBound_ = true;
     BindClick(chestButton, *this, &RewardScreen::OnChestClick);

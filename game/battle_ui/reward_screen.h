@@ -5,10 +5,12 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/locale/localized_label.h"
 #include "engine/routine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/state_animator.h"
+#include "engine/ui/ui_image.h"
 #include "game/data/config/enumerations.h"
 
 namespace game {
@@ -34,8 +36,9 @@ class RewardScreen : public engine::Component {
   // Scene data.
   engine::Ref<engine::Label> gemText;
   engine::Ref<engine::Label> coinText;
-  engine::Ref<engine::Label> abilityTitle;
-  engine::Ref<engine::Label> abilityItemTitle;
+  // The rewarded ability's name in the chest panel and in the reward row.
+  engine::Ref<engine::LocalizedLabel> abilityTitle;
+  engine::Ref<engine::LocalizedLabel> abilityItemTitle;
   std::vector<engine::Ref<engine::GameObject>> stars;
   engine::Ref<engine::GameObject> parentAbilityItem;
   engine::Ref<engine::GameObject> parentGemItem;
@@ -51,6 +54,8 @@ class RewardScreen : public engine::Component {
   engine::Ref<engine::Button> closeEmpireGiftButton;
   engine::Ref<engine::GameObject> abilityParent;
   engine::Ref<engine::GameObject> tutorialSuccessParent;
+  engine::Ref<engine::UiImage> abilityIcon;
+  engine::Ref<engine::UiImage> abilityItemIcon;
   engine::Ref<engine::Button> chestButton;
   engine::Ref<engine::StateAnimator> chestAnimator;
   engine::Ref<engine::StateAnimator> empireGiftAnimator;

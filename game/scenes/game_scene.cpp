@@ -29,6 +29,7 @@
 #include "game/scenes/loading_layout.h"
 #include "game/scenes/pause_layout.h"
 #include "game/scenes/potion_exchange_layout.h"
+#include "game/scenes/revive_layout.h"
 #include "game/scenes/reward_screen_layout.h"
 #include "game/scenes/tower_layout.h"
 

@@ -4,10 +4,13 @@
 #include "engine/core/world.h"
 #include "engine/locale/localized_label.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/box_layout_group.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/prefabs/sprite_loading.h"
+#include "game/scenes/palette.h"
 
 namespace game {
 
@@ -31,6 +34,15 @@ RectTransform& Place(engine::World& world, const std::string& name, RectTransfor
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition(offset);
   return rect;
+}
+
+RectTransform& Row(engine::World& world, const std::string& name, RectTransform& parent,
+                   engine::Vec2 offset, engine::Vec2 size, float spacing) {
+  RectTransform& row = Place(world, name, parent, offset, size);
+  auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+  layout.SetSpacing(spacing);
+  layout.SetChildAlignment(engine::LayoutAlignment::MiddleCenter);
+  return row;
 }
 
 RectTransform& Screen(engine::World& world, const std::string& canvasName,
@@ -108,6 +120,40 @@ engine::LocalizedLabel& Localized(engine::World& world, RectTransform& parent,
   auto& localized = label.gameObject().AddComponent<engine::LocalizedLabel>();
   localized.SetKey(key);
   return localized;
+}
+
+engine::Label& ShrinkToFit(engine::Label& label) {
+  label.SetAutoSize(true, label.fontSize() / 2, label.fontSize());
+  return label;
+}
+
+engine::LocalizedLabel& ShrinkToFit(engine::LocalizedLabel& text) {
+  if (auto* label = text.gameObject().GetComponent<engine::Label>()) ShrinkToFit(*label);
+  return text;
+}
+
+engine::Button& PopupButton(engine::World& world, RectTransform& parent, const std::string& name,
+                            const std::string& key, const std::string& text, engine::Vec2 offset,
+                            engine::Vec2 size) {
+  RectTransform& rect = Place(world, name, parent, offset, size);
+  engine::UiImage& image =
+      SlicedArt(world, rect, "ui/popup_button", palette::kButton, kPopupButtonBorder);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  // The caption keeps clear of the rounded ends and sits on the face above the lip.
+  ShrinkToFit(Localized(world, rect, "Caption", key, text, 44, {0, 4}, {size.x - 40, size.y},
+                        palette::kInk));
+  return button;
+}
+
+engine::Button& ArtButton(engine::World& world, RectTransform& parent, const std::string& name,
+                          std::string_view sprite, engine::Color fallback, engine::Vec2 offset,
+                          engine::Vec2 size) {
+  RectTransform& rect = Place(world, name, parent, offset, size);
+  engine::UiImage& image = Art(world, rect, sprite, fallback);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&image);
+  return button;
 }
 
 }  // namespace game

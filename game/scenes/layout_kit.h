@@ -8,6 +8,7 @@
 #include "engine/ui/ui_image.h"
 
 namespace engine {
+class Button;
 class Label;
 class LocalizedLabel;
 class RectTransform;
@@ -24,6 +25,13 @@ inline constexpr engine::Color kScreenDim{0.0f, 0.0f, 0.0f, 0.6f};
 // The anchor (and pivot) of an element centred in its parent.
 inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 
+// The popups' gold button: its size, and the border of its sliced art in SVG pixels.
+inline constexpr engine::Vec2 kPopupButtonSize{320, 110};
+inline constexpr engine::UiImage::Border kPopupButtonBorder{32, 32, 32, 32};
+// The consumables' pictures in win-streak gift order: money boost, shrinker, turret boost.
+inline constexpr const char* kGiftPictures[] = {"consumables/boost_money", "consumables/shirinker",
+                                                "consumables/boost_turret"};
+
 // How unsliced art covers its element.
 enum class ArtFit : std::uint8_t { KeepAspect, Stretch };
 
@@ -32,6 +40,12 @@ enum class ArtFit : std::uint8_t { KeepAspect, Stretch };
 engine::RectTransform& Place(engine::World& world, const std::string& name,
                              engine::RectTransform& parent, engine::Vec2 offset, engine::Vec2 size,
                              engine::Vec2 anchor = kCentre);
+
+// A new element whose active children stand side by side, `spacing` apart, centred in it: a
+// hidden child leaves no gap.
+engine::RectTransform& Row(engine::World& world, const std::string& name,
+                           engine::RectTransform& parent, engine::Vec2 offset, engine::Vec2 size,
+                           float spacing);
 
 // A full-screen holder `name` on a canvas of its own, `canvasName`, dimmed by kScreenDim and
 // catching every press meant for the interface below.
@@ -71,5 +85,22 @@ engine::LocalizedLabel& Localized(engine::World& world, engine::RectTransform& p
                                   const std::string& name, const std::string& key,
                                   const std::string& text, int fontSize, engine::Vec2 offset,
                                   engine::Vec2 box, engine::Color color = engine::Color::White());
+
+// Lets `label` shrink to half its size, so that a long language still fits its box.
+engine::Label& ShrinkToFit(engine::Label& label);
+// The same for the label a localised text binding feeds.
+engine::LocalizedLabel& ShrinkToFit(engine::LocalizedLabel& text);
+
+// A popup's gold button `name`: the sliced "ui/popup_button" art, tinted by the button's state,
+// with the caption `key` (`text` until the table is read) in dark ink, shrinking to fit.
+engine::Button& PopupButton(engine::World& world, engine::RectTransform& parent,
+                            const std::string& name, const std::string& key,
+                            const std::string& text, engine::Vec2 offset,
+                            engine::Vec2 size = kPopupButtonSize);
+
+// A button `name` drawn entirely by its art `sprite` (round icon buttons), tinted by its state.
+engine::Button& ArtButton(engine::World& world, engine::RectTransform& parent,
+                          const std::string& name, std::string_view sprite, engine::Color fallback,
+                          engine::Vec2 offset, engine::Vec2 size);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/locale/localized_label.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -101,7 +102,7 @@ LoadingView& BuildLoadingView(engine::World& world) {
   view.popup = &popup.gameObject();
   RectTransform& panel = Place(world, "Panel", popup, {0, 0}, {1480, 860});
   Picture(world, panel, "ui/loading_panel");
-  Text(world, panel, "Title", "Gatehold", 96, {0, 350}, {1200, 120}, kTitle);
+  Localized(world, panel, "Title", "TITLE_GAME", "Gatehold", 96, {0, 350}, {1200, 120}, kTitle);
   HintCard(world, panel, "Hint1", -330, view.image1, view.title1, view.description1);
   HintCard(world, panel, "Hint2", 330, view.image2, view.title2, view.description2);
 

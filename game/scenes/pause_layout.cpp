@@ -21,29 +21,13 @@ namespace {
 using engine::RectTransform;
 
 // The battle palette, and this screen's own colours.
-using palette::kButton;
-using palette::kInk;
 using palette::kPanel;
 using palette::kTitle;
 constexpr engine::Color kWarning{0.95f, 0.5f, 0.45f, 1.0f};
-using palette::kGem;
-// The gift colours in gift order: money boost, shrinker, turret boost.
+// The gifts' plain colours where nothing draws sprites, in gift order.
 constexpr engine::Color kGiftColors[] = {
-    {0.95f, 0.76f, 0.19f, 1.0f}, {0.6f, 0.45f, 0.9f, 1.0f}, {0.9f, 0.4f, 0.3f, 1.0f}};
-// Border of the sliced button sprite, in its SVG pixels. The panels' sprites are drawn at the
-// panels' sizes (tools/make_battle_sprites.py).
-constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
-constexpr engine::Vec2 kButtonSize{320, 110};
-
-engine::Button& Action(engine::World& world, RectTransform& parent, const std::string& name,
-                       const std::string& key, const std::string& caption, engine::Vec2 offset) {
-  RectTransform& rect = Place(world, name, parent, offset, kButtonSize);
-  engine::UiImage& image = SlicedArt(world, rect, "ui/popup_button", kButton, kButtonBorder);
-  auto& button = rect.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&image);
-  Localized(world, rect, "Caption", key, caption, 44, {0, 4}, kButtonSize, kInk);
-  return button;
-}
+    {0.25f, 0.6f, 0.29f, 1.0f}, {0.48f, 0.31f, 0.64f, 1.0f}, {0.85f, 0.26f, 0.23f, 1.0f}};
+using palette::kGem;
 
 PopupPause& BuildPauseMenu(engine::World& world) {
   RectTransform& screen = Screen(world, "PauseCanvas", "PopupPause");
@@ -57,20 +41,23 @@ PopupPause& BuildPauseMenu(engine::World& world) {
   Art(world, Place(world, "Icon", balance, {-60, 0}, {60, 60}), "icons/gem", kGem, false);
   pause.gemValue = &Text(world, balance, "Text", "0", 44, {30, 0}, {120, 80});
 
-  pause.playButton = &Action(world, panel, "Resume", "BUTTON_RESUME", "Resume", {0, 190});
-  pause.resetButton = &Action(world, panel, "Restart", "BUTTON_RESTART", "Restart", {-190, 60});
-  pause.exitButton = &Action(world, panel, "Exit", "BUTTON_EXIT", "Exit", {190, 60});
+  pause.playButton = &PopupButton(world, panel, "Resume", "BUTTON_RESUME", "Resume", {0, 190});
+  pause.resetButton =
+      &PopupButton(world, panel, "Restart", "BUTTON_RESTART", "Restart", {-190, 60});
+  pause.exitButton = &PopupButton(world, panel, "Exit", "BUTTON_EXIT", "Exit", {190, 60});
 
   RectTransform& load = Place(world, "LoadWave", panel, {0, -200}, {820, 300});
   pause.parentLoadWave = &load.gameObject();
   pause.loadWaveLocalize = &Localized(world, load, "Title", PopupPause::kLoadWaveKey, "Load wave",
                                       52, {0, 90}, {800, 90}, kTitle);
-  pause.loadGemButton = &Action(world, load, "LoadGem", "BUTTON_LOAD_WAVE", "Load", {-190, -40});
+  pause.loadGemButton =
+      &PopupButton(world, load, "LoadGem", "BUTTON_LOAD_WAVE", "Load", {-190, -40});
   RectTransform& price = Place(world, "Price", load, {-190, -130}, {240, 70});
   pause.currencyLoadImage =
       &Art(world, Place(world, "Icon", price, {-50, 0}, {56, 56}), "icons/gem", kGem, false);
   pause.loadGemPriceText = &Text(world, price, "Text", "1", 44, {30, 0}, {120, 70});
-  pause.loadAdButton = &Action(world, load, "LoadAd", "BUTTON_WATCH_AD", "Watch ad", {190, -40});
+  pause.loadAdButton =
+      &PopupButton(world, load, "LoadAd", "BUTTON_WATCH_AD", "Watch ad", {190, -40});
   load.gameObject().SetActive(false);
 
   screen.gameObject().SetActive(false);
@@ -89,15 +76,16 @@ PopupConfirmLoseEmpireGift& BuildWarning(engine::World& world) {
             {860, 90}, kTitle);
   Localized(world, panel, "Description", "DESCRIPTION_LOSE_EMPIRE_GIFT",
             "These win-streak gifts will be lost.", 40, {0, 60}, {860, 80}, kWarning);
+  RectTransform& gifts = Row(world, "Gifts", panel, {0, -60}, {800, 130}, 40.0f);
   for (int i = 0; i < 3; ++i) {
-    RectTransform& gift = Place(world, "Gift" + std::to_string(i), panel,
-                                {static_cast<float>(i - 1) * 160.0f, -60}, {120, 120});
-    Art(world, gift, "ui/gift_box", kGiftColors[i], false).SetColor(kGiftColors[i]);
+    RectTransform& gift = Place(world, "Gift" + std::to_string(i), gifts, {}, {120, 120});
+    Art(world, gift, kGiftPictures[i], kGiftColors[i], false);
     gift.gameObject().SetActive(false);
     warning.imagesAbilities.emplace_back(&gift.gameObject());
   }
-  warning.sureButton = &Action(world, panel, "Sure", "BUTTON_SURE", "I'm sure", {190, -230});
-  warning.closeButton = &Action(world, panel, "Close", "BUTTON_CANCEL", "Cancel", {-190, -230});
+  warning.sureButton = &PopupButton(world, panel, "Sure", "BUTTON_SURE", "I'm sure", {190, -230});
+  warning.closeButton =
+      &PopupButton(world, panel, "Close", "BUTTON_CANCEL", "Cancel", {-190, -230});
   screen.gameObject().SetActive(false);
   return warning;
 }

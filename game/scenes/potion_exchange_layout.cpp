@@ -28,9 +28,7 @@ using palette::kButton;
 using palette::kInk;
 using palette::kTitle;
 
-// Border of the sliced button sprite, in its SVG pixels. The panel and card sprites are drawn
-// at their layout sizes (tools/make_battle_sprites.py).
-constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
+// The panel and card sprites are drawn at their layout sizes (tools/make_battle_sprites.py).
 
 // One card per offer; the configuration ships three.
 constexpr int kOfferSlots = 3;
@@ -46,7 +44,7 @@ PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
   item.icon = &Icon(world, card, "Icon", "", {0, 80}, {150, 160});
   item.countPotion = &Text(world, card, "Count", "X 0", 48, {0, -30}, {260, 70});
   RectTransform& buy = Place(world, "Exchange", card, {0, -130}, {240, 90});
-  SlicedArt(world, buy, "ui/popup_button", kButton, kButtonBorder);
+  SlicedArt(world, buy, "ui/popup_button", kButton, kPopupButtonBorder);
   item.exchangeButton = &buy.gameObject().AddComponent<engine::Button>();
   item.currencyIcon = &Icon(world, buy, "Currency", "", {-60, 0}, {56, 56});
   item.priceGem = &Text(world, buy, "Price", "0", 44, {30, 0}, {130, 80}, kInk);
@@ -78,10 +76,8 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
     view.potionItems.emplace_back(&Offer(world, panel, slot));
   }
 
-  RectTransform& close = Place(world, "Close", panel, {520, 280}, {90, 90});
-  SlicedArt(world, close, "ui/popup_button", kButton, kButtonBorder);
-  view.closeButton = &close.gameObject().AddComponent<engine::Button>();
-  Text(world, close, "Caption", "X", 52, {0, 0}, {90, 90}, kInk);
+  view.closeButton =
+      &ArtButton(world, panel, "Close", "ui/button_close", kButton, {520, 280}, {96, 96});
 
   viewRect.gameObject().SetActive(false);
   return view;

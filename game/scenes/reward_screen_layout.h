@@ -6,12 +6,10 @@ class World;
 
 namespace game {
 
-class PopupReviveView;
 class RewardScreen;
 
-// The reward screen on a canvas of its own above the battle HUD, built hidden.
+// The reward screen on a canvas of its own above the battle HUD, built hidden, with the ability
+// chest and the win-streak gifts above it, each behind a dimmed backdrop of its own.
 RewardScreen& BuildRewardScreen(engine::World& world);
-// The revive offer on the same kind of canvas, built hidden.
-PopupReviveView& BuildRevivePopup(engine::World& world);
 
 }  // namespace game

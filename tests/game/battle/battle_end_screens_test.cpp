@@ -211,7 +211,7 @@ TEST(RewardScreen, AnUntakenAbilityOpensTheChestOnTheFirstOkAndTheSecondLeaves) 
   screen.OnOkClick();
   EXPECT_EQ(screen.leaveRequests(), 0);
   EXPECT_TRUE(b.Shown(screen.abilityParent));
-  EXPECT_EQ(b.Text(screen.abilityTitle), "Ability_Dinamit");
+  EXPECT_EQ(screen.abilityTitle->key(), "Ability_Dinamit");
   const std::vector<AbilityType> taken = b.Saved().takenAbilities;
   EXPECT_NE(std::find(taken.begin(), taken.end(), AbilityType::Dinamit), taken.end());
 

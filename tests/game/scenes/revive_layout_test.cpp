@@ -1,0 +1,52 @@
+#include "game/scenes/revive_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/battle_ui/popup_revive_view.h"
+#include "tests/game/scenes/end_screen_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::ColourAt;
+using testing::EndScreenBattle;
+
+constexpr const char* kPopup = "ReviveCanvas/PopupRevive/Popup";
+
+std::string InPopup(const std::string& element) {
+  return std::string(kPopup) + "/" + element;
+}
+
+TEST(ReviveLayout, PictureShowsEachPriceWithItsCurrencysIcon) {
+  // The first revive of the battle costs gems, the second gold.
+  EndScreenBattle b([](UserData& player) {
+    player.GemCollect = 10;
+    player.GemConsume = 0;
+    player.countWin = 2;
+  });
+  if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
+  b.GateFalls();
+  const engine::Vec2 icon = b.Where(InPopup("Price/Currency"));
+  const engine::Image gem = b.Picture("revive_gem_headless.png");
+  EXPECT_TRUE(testing::IsGemCyan(ColourAt(gem, icon))) << ColourAt(gem, icon);
+
+  b.Press(InPopup("Revive"));
+  b.world.AdvanceRealTime(0.5);
+  b.GateFalls();
+  ASSERT_EQ(b.revive().price().TypeCurrency, TypeCurrency::Gold);
+  const engine::Image gold = b.Picture("revive_gold_headless.png");
+  const testing::Rgb coin = ColourAt(gold, icon);
+  EXPECT_TRUE(coin.r > 180 && coin.g > 120 && coin.b < 90) << coin;
+
+  // Giving up with a streak running swaps the description for the warning and its two gifts.
+  b.Press(InPopup("Close"));
+  EXPECT_FALSE(b.Shown(InPopup("Description")));
+  EXPECT_TRUE(b.Shown(InPopup("LoseGift/Gifts/Gift1")));
+  EXPECT_FALSE(b.Shown(InPopup("LoseGift/Gifts/Gift2")));
+  b.Picture("revive_warning_headless.png");
+}
+
+}  // namespace
+}  // namespace game
