@@ -246,17 +246,11 @@ def popups():
         f'<rect x="3" y="9" width="114" height="108" rx="28" fill="#b88a2c" {line(w=6)}/>'
         f'<rect x="3" y="3" width="114" height="100" rx="28" fill="#e8c259" {line(w=6)}/>'
         '<rect x="18" y="14" width="84" height="18" rx="9" fill="#ffffff" opacity="0.35"/>')
-    # The win-streak warning's sign and its gifts (one white box, tinted per gift).
+    # The win-streak warning's sign.
     svg("ui/streak_warning", 120, 120,
         f'<path d="M60 8 L114 106 L6 106 Z" fill="#f2735e" {line(w=6)}/>'
         '<path d="M60 40 L60 72" stroke="#ffffff" stroke-width="12" stroke-linecap="round"/>'
         '<circle cx="60" cy="90" r="7" fill="#ffffff"/>')
-    svg("ui/gift_box", 120, 120,
-        f'<rect x="14" y="44" width="92" height="68" rx="8" fill="#ffffff" {line(w=6)}/>'
-        f'<rect x="8" y="30" width="104" height="22" rx="6" fill="#e6e6e6" {line(w=6)}/>'
-        f'<rect x="52" y="30" width="16" height="82" fill="{INK}" opacity="0.45"/>'
-        '<path d="M60 30 C44 8 24 14 34 28 M60 30 C76 8 96 14 86 28" fill="none" '
-        f'{line(w=6)}/>')
     # Gold beside the gem, for prices in either currency.
     svg("icons/gold", 60, 60,
         f'<circle cx="30" cy="30" r="26" fill="#f2c230" {line()}/>'

@@ -98,8 +98,8 @@ def chest_body():
             f'<rect x="20" y="104" width="220" height="120" rx="12" fill="none" {line(w=6)}/>')
 
 
-def chest_lid(lift=0.0, angle=0.0):
-    # The lid hinged at its back edge (x 240, y 104), lifted by `angle` degrees.
+def chest_lid(lift=0.0):
+    # The closed lid, lifted by `lift` pixels.
     lid = (f'<path d="M20 104 V74 Q20 34 130 34 Q240 34 240 74 V104 Z" fill="#a06a3c" '
            f'{line(w=6)}/>'
            f'<path d="M56 104 V44 H78 V104 Z M182 104 V44 H204 V104 Z" fill="{GOLD}" '
@@ -107,7 +107,7 @@ def chest_lid(lift=0.0, angle=0.0):
            '<path d="M40 62 Q130 42 220 62" fill="none" stroke="#ffffff" stroke-width="6" '
            'stroke-linecap="round" opacity="0.3"/>'
            f'<path d="M20 104 V74 Q20 34 130 34 Q240 34 240 74 V104 Z" fill="none" {line(w=6)}/>')
-    return f'<g transform="translate(0 {-lift}) rotate({angle} 240 104)">{lid}</g>'
+    return f'<g transform="translate(0 {-lift})">{lid}</g>'
 
 
 def chest_lock():
@@ -135,11 +135,16 @@ def chests():
         + f'<rect x="26" y="96" width="208" height="14" fill="{GLOW}"/>'
         + chest_body() + chest_lid(lift=12)
         + f'<g transform="rotate(25 148 96)">{chest_lock()}</g>')
-    # Open: the lid thrown back and the glow of what was inside.
+    # Open: the lid thrown back, its inside standing behind the chest, and the glow of what was
+    # inside.
+    open_lid = (f'<path d="M26 104 L40 22 Q130 4 220 22 L234 104 Z" fill="{WOOD_DARK}" '
+                f'{line(w=6)}/>'
+                f'<path d="M58 104 L66 18 H86 L80 104 Z M180 104 L174 18 H194 L202 104 Z" '
+                f'fill="#b88a2c" {line(w=4)}/>')
     svg("ui/chest_open", *size,
-        rays(130, 110, 50, 128, 7, 10)
+        open_lid
+        + rays(130, 110, 50, 128, 7, 10)
         + '<ellipse cx="130" cy="106" rx="100" ry="22" fill="#ffe27a"/>'
-        + chest_lid(angle=-70)
         + chest_body()
         + '<ellipse cx="130" cy="106" rx="96" ry="14" fill="#ffd23f" opacity="0.8"/>')
 

@@ -97,9 +97,18 @@ write("ui/range_circle", svg(200, (
     '<circle cx="100" cy="100" r="97" fill="#ffffff" fill-opacity="0.12" stroke="#ffffff" '
     'stroke-opacity="0.8" stroke-width="4"/>')))
 
-# The tower ring's slots.
+# The tower ring's slots. The default slot holds no tower the player owns: a dimmer plate
+# with a dashed rim and a padlock, so it reads as locked rather than as a blank button.
 write("ui/ring_slot", svg(120, (
-    f'<circle cx="60" cy="60" r="52" fill="#f1e4c3" {stroke(6)}/>')))
+    f'<circle cx="60" cy="60" r="52" fill="#b9ad92" {stroke(6)}/>'
+    '<circle cx="60" cy="60" r="40" fill="none" stroke="#8a7e66" stroke-width="5" '
+    'stroke-dasharray="10 8"/>'
+    f'<path d="M48 56 V46 A12 12 0 0 1 72 46 V56" fill="none" {stroke(9)}/>'
+    '<path d="M48 56 V46 A12 12 0 0 1 72 46 V56" fill="none" stroke="#8a7e66" '
+    'stroke-width="4" stroke-linecap="round"/>'
+    f'<rect x="40" y="54" width="40" height="32" rx="6" fill="#8a7e66" {stroke(4)}/>'
+    f'<circle cx="60" cy="67" r="4" fill="{OUTLINE}"/>'
+    f'<path d="M60 69 V77" {stroke(4)}/>')))
 write("ui/ring_sell", svg(120, (
     f'<circle cx="60" cy="60" r="52" fill="#f1e4c3" {stroke(6)}/>'
     f'<circle cx="60" cy="60" r="26" fill="#f2c14e" {stroke(4)}/>'

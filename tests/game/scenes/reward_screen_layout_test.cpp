@@ -108,5 +108,36 @@ TEST(RewardScreenLayout, WhileTheGiftsShowOnlyTheirCloseButtonTakesPresses) {
   EXPECT_EQ(screen.leaveRequests(), 1);
 }
 
+TEST(RewardScreenLayout, PictureOfTheAbilityChestOpenedByThreeTaps) {
+  EndScreenBattle b(WonLevelOne(3), "2");  // level "2" rewards the dynamite
+  if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
+  b.EndBattle(true, 2);
+  b.world.AdvanceRealTime(1.1);
+  b.Press(InGifts("Close"));
+  ASSERT_TRUE(b.Shown(InPanel("Win/Rewards/Ability")));
+  b.Press(InPanel("Buttons/Ok"));
+  const std::string chest = "RewardCanvas/RewardScreen/AbilityChest/Panel/";
+  ASSERT_TRUE(b.Shown(chest + "Chest"));
+  EXPECT_EQ(b.screen().abilityTitle->key(), "ability_dinamit");
+  EXPECT_FALSE(b.Shown(chest + "AbilityIcon")) << "the chest holds it until it opens";
+  b.Picture("reward_chest_closed_headless.png");
+  b.Press(chest + "Chest");
+  b.world.AdvanceRealTime(0.6);
+  EXPECT_EQ(b.screen().chestAnimator->currentState(), "TapChest");
+  b.Picture("reward_chest_tapped_headless.png");
+  b.Press(chest + "Chest");
+  b.world.AdvanceRealTime(0.6);
+  EXPECT_EQ(b.screen().chestAnimator->currentState(), "OpenChest");
+  const engine::Image open = b.Picture("reward_chest_open_headless.png");
+  // The dynamite's red sticks where the icon rose, and in the reward row once the chest goes.
+  const testing::Rgb icon = ColourAt(open, b.Where(chest + "AbilityIcon"));
+  EXPECT_TRUE(icon.r > 150 && icon.g < 100) << icon;
+  b.Press(chest + "Chest");
+  EXPECT_FALSE(b.Shown(chest + "Chest"));
+  const engine::Image row = b.Picture("reward_ability_item_headless.png");
+  const testing::Rgb item = ColourAt(row, b.Where(InPanel("Win/Rewards/Ability/Icon")));
+  EXPECT_TRUE(item.r > 150 && item.g < 100) << item;
+}
+
 }  // namespace
 }  // namespace game
