@@ -1,5 +1,7 @@
 #include "game/scenes/layout_kit.h"
 
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/locale/localized_label.h"
@@ -23,6 +25,12 @@ using engine::RectTransform;
 bool DrawsSprites(engine::World& world) {
   return world.GetSystem<engine::RenderSystem>() != nullptr;
 }
+
+// The consumables' pictures in gift order, and their plain colours where nothing draws.
+constexpr std::array<const char*, kGiftCount> kGiftPictures = {
+    "consumables/boost_money", "consumables/shirinker", "consumables/boost_turret"};
+constexpr std::array<engine::Color, kGiftCount> kGiftColors = {
+    {{0.25f, 0.6f, 0.29f, 1.0f}, {0.48f, 0.31f, 0.64f, 1.0f}, {0.85f, 0.26f, 0.23f, 1.0f}}};
 
 }  // namespace
 
@@ -154,6 +162,15 @@ engine::Button& ArtButton(engine::World& world, RectTransform& parent, const std
   auto& button = rect.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&image);
   return button;
+}
+
+engine::GameObject& GiftPicture(engine::World& world, RectTransform& parent, int index,
+                                engine::Vec2 size) {
+  const auto slot = static_cast<std::size_t>(index);
+  RectTransform& gift = Place(world, "Gift" + std::to_string(index), parent, {}, size);
+  Art(world, gift, kGiftPictures.at(slot), kGiftColors.at(slot), false);
+  gift.gameObject().SetActive(false);
+  return gift.gameObject();
 }
 
 }  // namespace game

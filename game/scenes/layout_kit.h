@@ -9,6 +9,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Label;
 class LocalizedLabel;
 class RectTransform;
@@ -28,9 +29,8 @@ inline constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 // The popups' gold button: its size, and the border of its sliced art in SVG pixels.
 inline constexpr engine::Vec2 kPopupButtonSize{320, 110};
 inline constexpr engine::UiImage::Border kPopupButtonBorder{32, 32, 32, 32};
-// The consumables' pictures in win-streak gift order: money boost, shrinker, turret boost.
-inline constexpr const char* kGiftPictures[] = {"consumables/boost_money", "consumables/shirinker",
-                                                "consumables/boost_turret"};
+// The win-streak gifts: the money boost, then the shrinker, then the turret boost.
+inline constexpr int kGiftCount = 3;
 
 // How unsliced art covers its element.
 enum class ArtFit : std::uint8_t { KeepAspect, Stretch };
@@ -86,7 +86,8 @@ engine::LocalizedLabel& Localized(engine::World& world, engine::RectTransform& p
                                   const std::string& text, int fontSize, engine::Vec2 offset,
                                   engine::Vec2 box, engine::Color color = engine::Color::White());
 
-// Lets `label` shrink to half its size, so that a long language still fits its box.
+// Lets `label` shrink to half its size, so that a long language still fits its box. Persian and
+// Arabic lines stand about twice the font size tall: a box lower than that shrinks them.
 engine::Label& ShrinkToFit(engine::Label& label);
 // The same for the label a localised text binding feeds.
 engine::LocalizedLabel& ShrinkToFit(engine::LocalizedLabel& text);
@@ -102,5 +103,10 @@ engine::Button& PopupButton(engine::World& world, engine::RectTransform& parent,
 engine::Button& ArtButton(engine::World& world, engine::RectTransform& parent,
                           const std::string& name, std::string_view sprite, engine::Color fallback,
                           engine::Vec2 offset, engine::Vec2 size);
+
+// A hidden picture "Gift<index>" under `parent` of win-streak gift `index` (gift order), the
+// consumable's own picture.
+engine::GameObject& GiftPicture(engine::World& world, engine::RectTransform& parent, int index,
+                                engine::Vec2 size);
 
 }  // namespace game

@@ -24,9 +24,6 @@ using engine::RectTransform;
 using palette::kPanel;
 using palette::kTitle;
 constexpr engine::Color kWarning{0.95f, 0.5f, 0.45f, 1.0f};
-// The gifts' plain colours where nothing draws sprites, in gift order.
-constexpr engine::Color kGiftColors[] = {
-    {0.25f, 0.6f, 0.29f, 1.0f}, {0.48f, 0.31f, 0.64f, 1.0f}, {0.85f, 0.26f, 0.23f, 1.0f}};
 using palette::kGem;
 
 PopupPause& BuildPauseMenu(engine::World& world) {
@@ -77,11 +74,8 @@ PopupConfirmLoseEmpireGift& BuildWarning(engine::World& world) {
   Localized(world, panel, "Description", "DESCRIPTION_LOSE_EMPIRE_GIFT",
             "These win-streak gifts will be lost.", 40, {0, 60}, {860, 80}, kWarning);
   RectTransform& gifts = Row(world, "Gifts", panel, {0, -60}, {800, 130}, 40.0f);
-  for (int i = 0; i < 3; ++i) {
-    RectTransform& gift = Place(world, "Gift" + std::to_string(i), gifts, {}, {120, 120});
-    Art(world, gift, kGiftPictures[i], kGiftColors[i], false);
-    gift.gameObject().SetActive(false);
-    warning.imagesAbilities.emplace_back(&gift.gameObject());
+  for (int i = 0; i < kGiftCount; ++i) {
+    warning.imagesAbilities.emplace_back(&GiftPicture(world, gifts, i, {120, 120}));
   }
   warning.sureButton = &PopupButton(world, panel, "Sure", "BUTTON_SURE", "I'm sure", {190, -230});
   warning.closeButton =

@@ -27,9 +27,6 @@ using palette::kTitle;
 constexpr engine::Color kHeart{0.85f, 0.26f, 0.23f, 1.0f};
 constexpr engine::Color kWarning{0.95f, 0.5f, 0.45f, 1.0f};
 constexpr engine::Color kCream{0.96f, 0.94f, 0.89f, 1.0f};
-constexpr engine::Color kGiftColors[] = {
-    {0.25f, 0.6f, 0.29f, 1.0f}, {0.48f, 0.31f, 0.64f, 1.0f}, {0.85f, 0.26f, 0.23f, 1.0f}};
-constexpr int kGiftSlots = 3;
 
 }  // namespace
 
@@ -40,26 +37,23 @@ PopupReviveView& BuildRevivePopup(engine::World& world) {
   Art(world, panel, "ui/revive_panel", kPanel, true);
   view.popup = &panel;
   Art(world, Place(world, "Icon", panel, {0, 232}, {110, 110}), "icons/heart", kHeart, false);
-  ShrinkToFit(Localized(world, panel, "Title", "TITLE_REVIVE", "Revive?", 76, {0, 145}, {820, 100},
+  ShrinkToFit(Localized(world, panel, "Title", "TITLE_REVIVE", "Revive?", 76, {0, 145}, {820, 165},
                         kTitle));
 
-  RectTransform& description = Place(world, "Description", panel, {0, 40}, {820, 120});
+  RectTransform& description = Place(world, "Description", panel, {0, 40}, {820, 130});
   engine::LocalizedLabel& text =
       Localized(world, description, "Text", "DESCRIPTION_REVIVE",
-                "The gate has fallen. Stand it up again?", 42, {0, 0}, {820, 120}, kCream);
+                "The gate has fallen. Stand it up again?", 42, {0, 0}, {820, 130}, kCream);
   ShrinkToFit(text);
   view.parentDescription = &description.gameObject();
 
   // Shown in the description's place at the first give-up while a win streak runs.
   RectTransform& warning = Place(world, "LoseGift", panel, {0, 20}, {860, 200});
   ShrinkToFit(Localized(world, warning, "Text", "DESCRIPTION_REVIVE_LOSE_GIFT",
-                        "Giving up ends your win streak!", 44, {0, 55}, {820, 70}, kWarning));
+                        "Giving up ends your win streak!", 44, {0, 55}, {820, 95}, kWarning));
   RectTransform& gifts = Row(world, "Gifts", warning, {0, -45}, {800, 120}, 24.0f);
-  for (int i = 0; i < kGiftSlots; ++i) {
-    RectTransform& gift = Place(world, "Gift" + std::to_string(i), gifts, {}, {110, 110});
-    Art(world, gift, kGiftPictures[i], kGiftColors[i], false);
-    gift.gameObject().SetActive(false);
-    view.imagesAbilities.emplace_back(&gift.gameObject());
+  for (int i = 0; i < kGiftCount; ++i) {
+    view.imagesAbilities.emplace_back(&GiftPicture(world, gifts, i, {110, 110}));
   }
   view.parentLoseGift = &warning.gameObject();
   warning.gameObject().SetActive(false);

@@ -67,7 +67,8 @@ constexpr float kBagDropSeconds = 0.5f;
 constexpr float kBagWobbleDegrees = 6.0f;
 constexpr float kBagWobbleSeconds = 0.25f;
 
-// A title on the red ribbon across the top of a panel `width` wide.
+// A title on the red ribbon across the top of a panel `width` wide. Its box is taller than the
+// band, since Persian and Arabic lines stand twice their size tall.
 engine::LocalizedLabel& Banner(engine::World& world, RectTransform& parent, const std::string& key,
                                const std::string& text, float top, float width,
                                engine::Color tint = engine::Color::White()) {
@@ -76,7 +77,7 @@ engine::LocalizedLabel& Banner(engine::World& world, RectTransform& parent, cons
       Place(world, "Ribbon", parent, {0, top}, {kRibbonSize.x * scale, kRibbonSize.y * scale});
   Art(world, ribbon, "ui/reward_ribbon", kRibbon, false, ArtFit::Stretch).SetColor(tint);
   return ShrinkToFit(Localized(world, ribbon, "Title", key, text, static_cast<int>(72 * scale),
-                               {0, kRibbonTextRise * scale}, {560 * scale, 90 * scale}, kCream));
+                               {0, kRibbonTextRise * scale}, {560 * scale, 160 * scale}, kCream));
 }
 
 // A full-screen holder over the screen `parent` with its own dimmed backdrop, which takes every
@@ -144,9 +145,9 @@ void WinPanel(engine::World& world, RectTransform& panel, RewardScreen& screen) 
   screen.parentAbilityItem = &ability.gameObject();
   ability.gameObject().SetActive(false);
 
-  RectTransform& tutorial = Place(world, "TutorialSuccess", win, {0, -35}, {900, 120});
+  RectTransform& tutorial = Place(world, "TutorialSuccess", win, {0, -35}, {900, 175});
   ShrinkToFit(Localized(world, tutorial, "Text", "TITLE_TUTORIAL_SUCCESS", "Well done!", 80, {0, 0},
-                        {900, 120}, kTitle));
+                        {900, 175}, kTitle));
   screen.tutorialSuccessParent = &tutorial.gameObject();
   tutorial.gameObject().SetActive(false);
 }
@@ -201,9 +202,9 @@ void ChestPanel(engine::World& world, RectTransform& screenRect, RewardScreen& s
   screen.abilityIcon = &iconImage;
   icon.gameObject().SetActive(false);  // the chest reveals it
   screen.abilityTitle =
-      &ShrinkToFit(Localized(world, panel, "Name", "", "", 56, {0, -180}, {800, 80}, kTitle));
+      &ShrinkToFit(Localized(world, panel, "Name", "", "", 56, {0, -180}, {800, 125}, kTitle));
   ShrinkToFit(Localized(world, panel, "Hint", "HINT_TAP_CHEST", "Tap the chest!", 40, {0, -260},
-                        {800, 60}, kCream));
+                        {800, 90}, kCream));
 
   RectTransform& chest = Place(world, "Chest", panel, {0, -10}, kChestSize);
   engine::UiImage& look = Art(world, chest, kChestClosed, kChest, true);
@@ -235,7 +236,7 @@ void GiftPanel(engine::World& world, RectTransform& screenRect, RewardScreen& sc
   Art(world, panel, "ui/gift_panel", kPanel, true);
   Banner(world, panel, "TITLE_WIN_STREAK", "Win streak!", 300, 620);
   ShrinkToFit(Localized(world, panel, "Description", "DESCRIPTION_WIN_STREAK",
-                        "Your gifts for the next battles", 40, {0, 175}, {800, 70}, kCream));
+                        "Your gifts for the next battles", 40, {0, 175}, {800, 90}, kCream));
 
   RectTransform& bag = Place(world, "Bag", panel, {0, 35}, {200, 200});
   Art(world, bag, "ui/gift_bag", kBag, false);
@@ -245,14 +246,9 @@ void GiftPanel(engine::World& world, RectTransform& screenRect, RewardScreen& sc
   screen.empireGiftAnimator = &animator;
 
   // The gifts in gift order: money boost, shrinker, turret boost.
-  constexpr engine::Color kGiftColors[] = {
-      {0.25f, 0.6f, 0.29f, 1.0f}, {0.48f, 0.31f, 0.64f, 1.0f}, {0.85f, 0.26f, 0.23f, 1.0f}};
   RectTransform& gifts = Row(world, "Gifts", panel, {0, -150}, {800, 160}, 40.0f);
-  for (int i = 0; i < RewardScreen::kMaxGifts; ++i) {
-    RectTransform& gift = Place(world, "Gift" + std::to_string(i), gifts, {}, {150, 150});
-    Art(world, gift, kGiftPictures[i], kGiftColors[i], false);
-    gift.gameObject().SetActive(false);
-    screen.itemsEmpireGifts.emplace_back(&gift.gameObject());
+  for (int i = 0; i < kGiftCount; ++i) {
+    screen.itemsEmpireGifts.emplace_back(&GiftPicture(world, gifts, i, {150, 150}));
   }
 
   // A round cross in the corner: this closes the gifts, the reward screen's OK leaves.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/label.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "tests/game/scenes/end_screen_fixture.h"
 
@@ -46,6 +47,13 @@ TEST(ReviveLayout, PictureShowsEachPriceWithItsCurrencysIcon) {
   EXPECT_TRUE(b.Shown(InPopup("LoseGift/Gifts/Gift1")));
   EXPECT_FALSE(b.Shown(InPopup("LoseGift/Gifts/Gift2")));
   b.Picture("revive_warning_headless.png");
+
+  // In Persian the same popup reads right to left from the table.
+  ASSERT_TRUE(b.strings->SelectLocale("fa"));
+  b.world.StepFrames(1);
+  b.Picture("revive_warning_fa_headless.png");
+  EXPECT_EQ(b.world.FindPath(InPopup("LoseGift/Text"))->GetComponent<engine::Label>()->text(),
+            *b.strings->table().Find("DESCRIPTION_REVIVE_LOSE_GIFT", "fa"));
 }
 
 }  // namespace

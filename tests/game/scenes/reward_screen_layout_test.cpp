@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/services/adivery_ad.h"
 #include "tests/game/scenes/end_screen_fixture.h"
@@ -85,6 +87,23 @@ TEST(RewardScreenLayout, PictureOfALossOffersTheRestartAndShowsNoStars) {
   // Where the middle star sits on a win, the loss panel shows its grey shield instead.
   const testing::Rgb middle = ColourAt(picture, b.Where(Star(1)));
   EXPECT_FALSE(IsStarGold(middle)) << middle;
+}
+
+TEST(RewardScreenLayout, PictureInPersianReadsFromTheTableWithTheSameMarks) {
+  EndScreenBattle b(WonLevelOne(3));
+  if (b.render == nullptr) GTEST_SKIP() << "no headless renderer";
+  ASSERT_TRUE(b.strings->SelectLocale("fa"));
+  b.EndBattle(true, 2);
+  const engine::Image picture = b.Picture("reward_replay_fa_headless.png");
+  engine::Label& title =
+      *b.world.FindPath(InPanel("Win/Ribbon/Title"))->GetComponent<engine::Label>();
+  EXPECT_EQ(title.text(), *b.strings->table().Find("TITLE_VICTORY", "fa"));
+  // Persian lines stand about twice their size tall: the title's box lets it keep its size.
+  EXPECT_GE(title.PreferredSize().y, title.fontSize() * 2.0f);
+  EXPECT_GE(title.gameObject().GetComponent<engine::RectTransform>()->rect().height,
+            title.PreferredSize().y);
+  EXPECT_TRUE(IsStarGold(ColourAt(picture, b.Where(Star(1)))));
+  EXPECT_TRUE(IsDarkSlot(ColourAt(picture, b.Where(Star(2)))));
 }
 
 TEST(RewardScreenLayout, WhileTheGiftsShowOnlyTheirCloseButtonTakesPresses) {
