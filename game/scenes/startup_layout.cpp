@@ -97,8 +97,9 @@ SplashScreen& BuildStartupScreen(engine::World& world, platform::Device& device)
   Art(world, picture, "home/splash", kSky, false, ArtFit::Stretch);
   RectTransform& ribbon = Place(world, "Title", root, {0, 250}, {1100, 250});
   Art(world, ribbon, "home/title_ribbon", kButton, false);
-  engine::Label& title = Text(world, ribbon, "Text", "Gatehold", 120, {0, 18}, {900, 170}, kInk);
-  title.SetBold(true);
+  engine::LocalizedLabel& name =
+      Localized(world, ribbon, "Text", "TITLE_GAME", "Gatehold", 120, {0, 18}, {900, 170}, kInk);
+  ShrinkToFit(name).gameObject().GetComponent<engine::Label>()->SetBold(true);
   auto& splash = canvas.gameObject().AddComponent<SplashScreen>(device);
 
   RectTransform& start = Place(world, "TapToStart", root, {0, 30}, {640, 140}, {0.5f, 0.0f});

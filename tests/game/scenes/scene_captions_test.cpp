@@ -113,6 +113,12 @@ bool IsFixedEnglish(const std::string& text) {
                      });
 }
 
+// The language menu names each language in itself, from the table's list of locales.
+bool IsLanguageName(const engine::LocaleTable& table, const std::string& text) {
+  return std::any_of(table.locales().begin(), table.locales().end(),
+                     [&](const engine::LocaleInfo& locale) { return locale.nativeName == text; });
+}
+
 TEST(SceneCaptions, NoSceneShowsEnglishOfItsOwnAndEveryKeyIsInEveryLanguage) {
   SceneTour tour;
   ASSERT_NE(tour.strings, nullptr);
@@ -137,7 +143,8 @@ TEST(SceneCaptions, NoSceneShowsEnglishOfItsOwnAndEveryKeyIsInEveryLanguage) {
         }
         continue;
       }
-      if (HasLatinLetter(label->text()) && !IsFixedEnglish(label->text())) {
+      if (HasLatinLetter(label->text()) && !IsFixedEnglish(label->text()) &&
+          !IsLanguageName(table, label->text())) {
         faults.push_back(where + " shows \"" + label->text() + "\" outside the table");
       }
     }
