@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -105,12 +105,34 @@ bool HasLatinLetter(const std::string& text) {
                      [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
+// Whether `text` is all of `pattern` ("#" a number, "*" any text, see fixed_english_captions.h).
+bool Matches(std::string_view pattern, std::string_view text) {
+  if (pattern.empty()) return text.empty();
+  const auto isNumber = [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '.'; };
+  const char head = pattern.front();
+  const std::string_view rest = pattern.substr(1);
+  if (head == '*') {
+    for (std::size_t taken = 0; taken <= text.size(); ++taken) {
+      if (Matches(rest, text.substr(taken))) return true;
+    }
+    return false;
+  }
+  if (head == '#') {
+    std::size_t digits = 0;
+    while (digits < text.size() && isNumber(text[digits]))
+      ++digits;
+    for (std::size_t taken = digits; taken > 0; --taken) {
+      if (Matches(rest, text.substr(taken))) return true;
+    }
+    return false;
+  }
+  return !text.empty() && text.front() == head && Matches(rest, text.substr(1));
+}
+
 bool IsFixedEnglish(const std::string& text) {
-  return std::any_of(std::begin(testing::kFixedEnglishCaptions),
-                     std::end(testing::kFixedEnglishCaptions),
-                     [&](const testing::FixedCaption& fixed) {
-                       return std::regex_match(text, std::regex(fixed.pattern));
-                     });
+  return std::any_of(
+      std::begin(testing::kFixedEnglishCaptions), std::end(testing::kFixedEnglishCaptions),
+      [&](const testing::FixedCaption& fixed) { return Matches(fixed.pattern, text); });
 }
 
 // The language menu names each language in itself, from the table's list of locales.
@@ -166,7 +188,10 @@ TEST(SceneCaptions, TheFixedEnglishListKnowsTheDesignsTextsAndNothingElse) {
       {"X 1,000", true},
       {"1,000 Gold", true},
       {"MAX", true},
+      {"+X1.5", true},
       {"Victory", false},
+      {"X Gold", false},
+      {"2X speed", false},
       {"Start", false},
       {"X", false},
       {"OK", false},
