@@ -29,7 +29,7 @@
 #include "game/data/player/new_player.h"
 #include "game/data/save/save_system.h"
 #include "game/scenes/game_scene.h"
-#include "game/scenes/main_ui_placeholder.h"
+#include "game/scenes/main_ui_layout.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/ad_manager.h"
 #include "platform/ads/fake_rewarded_ads.h"
@@ -103,7 +103,7 @@ struct EndScreenBattle {
         error);
     EXPECT_NE(table, nullptr) << error;
     if (table) strings = &world.AddSystem(std::move(table));
-    world.scenes().Register(kMainUIScene, BuildMainUIPlaceholder);
+    world.scenes().Register(kMainUIScene, BuildMainUIScene);
     world.LoadScene("First", [&](engine::World& w) {
       engine::GameObject& keeper = w.CreateObject("AppData");
       data = &keeper.AddComponent<AppData>(config, storage, clock);
