@@ -116,6 +116,7 @@ TEST(RewardScreenLayout, WhileTheGiftsShowOnlyTheirCloseButtonTakesPresses) {
   b.Tap(ok);
   b.Tap(b.Where(InPanel("Buttons/Ad")));
   EXPECT_EQ(screen.leaveRequests(), 0);
+  EXPECT_EQ(b.world.activeSceneName(), kGameScene);
   EXPECT_TRUE(b.ads.showRequests.empty());
   b.Press(InGifts("Close"));
   EXPECT_TRUE(b.Shown(kGifts)) << "the close button waits a second";
@@ -123,8 +124,8 @@ TEST(RewardScreenLayout, WhileTheGiftsShowOnlyTheirCloseButtonTakesPresses) {
   b.world.AdvanceRealTime(1.1);
   b.Press(InGifts("Close"));
   EXPECT_FALSE(b.Shown(kGifts));
-  b.Tap(ok);
-  EXPECT_EQ(screen.leaveRequests(), 1);
+  b.Tap(ok);  // leaves: the battle scene, and the screen with it, are gone
+  EXPECT_EQ(b.world.activeSceneName(), kMainUIScene);
 }
 
 TEST(RewardScreenLayout, PictureOfTheAbilityChestOpenedByThreeTaps) {
