@@ -65,8 +65,8 @@ engine::Subscription AppData::SubscribeChangeResource(std::function<void()> hand
   return onChengeResource_.Add(std::move(handler));
 }
 
-void AppData::Save() {
-  saves_.SaveData(userData_);
+bool AppData::Save() {
+  return saves_.SaveData(userData_);
 }
 
 // --- configuration ---

@@ -236,6 +236,35 @@ class AppData : public SingletonBase<AppData> {
   // summed once per run.
   bool CheckSinkSource();
 
+  // --- store purchases, credited exactly once (app_data_purchases.cpp) ---
+  // How many credited purchases the record remembers; older ones drop out.
+  static constexpr std::size_t kMaxCreditedStorePurchases = 500;
+  // How many purchases may wait to be credited at once.
+  static constexpr std::size_t kMaxPendingStorePurchases = 64;
+  // What one store purchase brings.
+  struct StoreCredit {
+    std::string market;  // empty with `token`: nothing to remember
+    std::string token;
+    int gold = 0;
+    int gem = 0;
+    // Change events raised after the write: one per currency operation the grant stands for.
+    int changeEvents = 0;
+  };
+  // Records the purchase as asked to be consumed, and writes; false when it is not written
+  // (or too many wait), in which case it must not be consumed yet. A purchase already waiting
+  // is not written again.
+  bool AddPendingStorePurchase(std::string_view market, std::string_view token,
+                               std::string_view productId);
+  const PendingStorePurchase* FindPendingStorePurchase(std::string_view market,
+                                                       std::string_view token) const;
+  std::vector<PendingStorePurchase> PendingStorePurchases(std::string_view market) const;
+  bool IsCreditedStorePurchase(std::string_view market, std::string_view token) const;
+  // A waiting purchase the store reports refunded or cancelled: forgotten uncredited (writes).
+  void DropPendingStorePurchase(std::string_view market, std::string_view token);
+  // Adds the gold and gems, forgets the waiting entry and remembers the purchase as credited,
+  // all in one write; then raises the change event `changeEvents` times.
+  void CreditStorePurchase(const StoreCredit& credit);
+
   // --- daily chest and rating ---
   // Whether the daily chest can be opened now; `remainingSeconds` is the wait left (0 when
   // it can).
@@ -277,8 +306,8 @@ class AppData : public SingletonBase<AppData> {
   using AbilityUpgradeKey = std::tuple<AbilityType, AbilityItemType, int>;
 
   // Writes the player file; a failed write is logged by the save system and the in-memory
-  // record stands, so the next write carries the change.
-  void Save();
+  // record stands, so the next write carries the change. True when written.
+  bool Save();
   void RaiseChangeResource() { onChengeResource_.Invoke(); }
   void Spend(TypeCurrency currency, int price);
   void LowerTotalNeed(TypeCurrency currency, int price);

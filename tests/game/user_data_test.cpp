@@ -101,7 +101,9 @@ const std::vector<std::string> kUserDataKeys = {"CoinCollect",
                                                 "countWin",
                                                 "freeConsumableAbilities",
                                                 "guideSuggestUpgrade",
-                                                "useSaveLoad"};
+                                                "useSaveLoad",
+                                                "pendingStorePurchases",
+                                                "creditedStorePurchases"};
 
 std::vector<std::string> Keys(const SaveJson& json) {
   std::vector<std::string> keys;

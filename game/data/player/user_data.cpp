@@ -93,6 +93,23 @@ void from_json(const SaveJson& json, KillEnemy& record) {
   ReadFields(JsonFieldReader(json, "KillEnemy"), record);
 }
 
+void to_json(SaveJson& json, const PendingStorePurchase& record) {
+  json = SaveJson::object();
+  json["market"] = record.market;
+  json["token"] = record.token;
+  json["productId"] = record.productId;
+}
+
+void ReadFields(const JsonFieldReader& reader, PendingStorePurchase& record) {
+  reader.Read("market", record.market);
+  reader.Read("token", record.token);
+  reader.Read("productId", record.productId);
+}
+
+void from_json(const SaveJson& json, PendingStorePurchase& record) {
+  ReadFields(JsonFieldReader(json, "PendingStorePurchase"), record);
+}
+
 void to_json(SaveJson& json, const UserData& record) {
   json = SaveJson::object();
   json["CoinCollect"] = record.CoinCollect;
@@ -137,6 +154,9 @@ void to_json(SaveJson& json, const UserData& record) {
   json["freeConsumableAbilities"] = EnumListToJson(record.freeConsumableAbilities);
   json["guideSuggestUpgrade"] = record.guideSuggestUpgrade;
   json["useSaveLoad"] = record.useSaveLoad;
+  // Added after the first release: after every older key, so older readers skip them.
+  json["pendingStorePurchases"] = RecordListToJson(record.pendingStorePurchases);
+  json["creditedStorePurchases"] = record.creditedStorePurchases;
 }
 
 void ReadFields(const JsonFieldReader& reader, UserData& record) {
@@ -182,6 +202,8 @@ void ReadFields(const JsonFieldReader& reader, UserData& record) {
   reader.Read("freeConsumableAbilities", record.freeConsumableAbilities);
   reader.Read("guideSuggestUpgrade", record.guideSuggestUpgrade);
   reader.Read("useSaveLoad", record.useSaveLoad);
+  reader.Read("pendingStorePurchases", record.pendingStorePurchases);
+  reader.Read("creditedStorePurchases", record.creditedStorePurchases);
 }
 
 void from_json(const SaveJson& json, UserData& record) {

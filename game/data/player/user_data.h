@@ -69,6 +69,17 @@ struct KillEnemy {
   bool operator==(const KillEnemy&) const = default;
 };
 
+// A store purchase the game has asked the store to consume: paid for, not yet credited. It
+// stays until the credit is written, so a purchase consumed while the game stopped is still
+// credited at the next start.
+struct PendingStorePurchase {
+  std::string market;  // the store's market id ("myket", "bazaar")
+  std::string token;   // the store's purchase token
+  std::string productId;
+
+  bool operator==(const PendingStorePurchase&) const = default;
+};
+
 // The player's whole progress. Field order is the order of the keys in the player file.
 // Currencies are pairs of counters (collected, consumed); the balance is their difference.
 // Times named `time...`/`...Time` are UTC ticks (100 ns since 0001-01-01); `elapseTimeChest`
@@ -116,6 +127,10 @@ struct UserData {
   std::vector<ConsumableAbilityType> freeConsumableAbilities;
   bool guideSuggestUpgrade = false;
   bool useSaveLoad = false;
+  // Store purchases: those asked to be consumed and not yet credited, and the latest credited
+  // ones as "<market>:<token or transaction id>", oldest first (bounded by the data store).
+  std::vector<PendingStorePurchase> pendingStorePurchases;
+  std::vector<std::string> creditedStorePurchases;
 
   bool operator==(const UserData&) const = default;
 };
@@ -148,6 +163,9 @@ void ReadFields(const detail::JsonFieldReader& reader, UsedTower& record);
 void to_json(SaveJson& json, const KillEnemy& record);
 void from_json(const SaveJson& json, KillEnemy& record);
 void ReadFields(const detail::JsonFieldReader& reader, KillEnemy& record);
+void to_json(SaveJson& json, const PendingStorePurchase& record);
+void from_json(const SaveJson& json, PendingStorePurchase& record);
+void ReadFields(const detail::JsonFieldReader& reader, PendingStorePurchase& record);
 void to_json(SaveJson& json, const UserData& record);
 void from_json(const SaveJson& json, UserData& record);
 void ReadFields(const detail::JsonFieldReader& reader, UserData& record);

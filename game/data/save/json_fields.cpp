@@ -221,5 +221,21 @@ void JsonFieldReader::Read(std::string_view key, std::vector<bool>& field) const
   if (bad > 0) RejectElements(key, bad);
 }
 
+void JsonFieldReader::Read(std::string_view key, std::vector<std::string>& field) const {
+  const SaveJson* array = FindArray(key);
+  if (array == nullptr) return;
+  std::vector<std::string> values;
+  std::size_t dropped = 0;
+  for (const SaveJson& element : *array) {
+    if (element.is_string()) {
+      values.push_back(element.get<std::string>());
+    } else {
+      ++dropped;
+    }
+  }
+  field = std::move(values);
+  if (dropped > 0) RejectElements(key, dropped);
+}
+
 }  // namespace detail
 }  // namespace game

@@ -100,6 +100,8 @@ class JsonFieldReader {
   // element reads as 0 or false in its place, so later entries keep their positions.
   void Read(std::string_view key, std::vector<std::int32_t>& field) const;
   void Read(std::string_view key, std::vector<bool>& field) const;
+  // Lists of texts: an element that is not a text is dropped.
+  void Read(std::string_view key, std::vector<std::string>& field) const;
   // Lists of kinds: a bad element is dropped.
   template <class E>
   requires std::is_enum_v<E>
