@@ -10,7 +10,8 @@
 
 namespace platform {
 class DesktopRewardedAds;
-}
+class SimulatedStore;
+}  // namespace platform
 
 namespace app {
 
@@ -31,8 +32,10 @@ class DesktopServices {
   int failedSaves() const;
   // The ad stand-in itself, for the window's ad overlay, which watches and closes its ads.
   platform::DesktopRewardedAds& rewardedAds();
+  // The simulated app store, for the window's purchase dialog, which answers its purchases.
+  platform::SimulatedStore& simulatedStore();
   // Runs the asynchronous replies of the services (the analytics dependency check, the ad
-  // events) on the main thread; called once per frame.
+  // and store events) on the main thread; called once per frame.
   void DispatchPending();
 
  private:

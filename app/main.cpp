@@ -9,6 +9,7 @@
 #include "app/deck_option.h"
 #include "app/desktop_ad_overlay.h"
 #include "app/desktop_services.h"
+#include "app/desktop_store_dialog.h"
 #include "app/engine_demo.h"
 #include "app/startup_timer.h"
 #include "app/ui_gallery.h"
@@ -116,7 +117,11 @@ int main(int argc, char** argv) {
       engine::AudioSystem::Options{.silent = options.headless}));
 
   // Only the window shows the ad stand-in; headless runs let its ads run out unwatched.
-  if (!options.headless) app::DesktopAdOverlay::Create(world, desktop->rewardedAds());
+  // Likewise the simulated store's purchase dialog: headless purchases wait unanswered.
+  if (!options.headless) {
+    app::DesktopAdOverlay::Create(world, desktop->rewardedAds());
+    app::DesktopStoreDialog::Create(world, desktop->simulatedStore());
+  }
 
   game::RegisterScenes(world, services);
   app::RegisterEngineDemo(world);

@@ -1,5 +1,6 @@
 #include "game/scenes/first_scene.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/debug/debug_console.h"
 #include "game/data/app_data.h"
@@ -9,9 +10,13 @@
 #include "game/scenes/startup_layout.h"
 #include "game/services/ad_manager.h"
 #include "game/services/audio_manager.h"
+#include "game/services/bazaar_payment.h"
 #include "game/services/disable_debug_console_in_release.h"
 #include "game/services/game_services.h"
+#include "game/services/google_play_payment.h"
+#include "game/services/myket_payment.h"
 #include "game/services/shop_manager.h"
+#include "platform/billing/store_billing.h"
 
 namespace game {
 
@@ -24,7 +29,17 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   // Beside it, for the same reason: the ad manager keeps itself alive and has no guard
   // against a second copy. At creation it configures the ad network and asks for an ad.
   world.CreateObject("AdManager").AddComponent<AdManager>(services.rewardedAds);
-  world.CreateObject("ShopManager").AddComponent<ShopManager>(services.config.markets);
+  // The store side, kept alive with the shop manager's object: the three payment components
+  // beside it, of which the shop manager starts Myket.
+  engine::GameObject& store = world.CreateObject("ShopManager");
+  auto& myket = store.AddComponent<MyketPayment>(services.billing.myket);
+  auto& bazaar = store.AddComponent<BazaarPayment>(services.billing.bazaar);
+  auto& googlePlay = store.AddComponent<GooglePlayPayment>(services.billing.googlePlay,
+                                                           services.preferences, services.device);
+  ShopManager& shop = store.AddComponent<ShopManager>(services.config.markets);
+  shop.myketPayment = &myket;
+  shop.bazaarPayment = &bazaar;
+  shop.googlePlayPayment = &googlePlay;
   // The music and sounds of every scene; it applies the stored volumes at its first frame.
   AudioManager& audio = world.CreateObject("AudioManager").AddComponent<AudioManager>();
   LoadAudioClips(world, audio);

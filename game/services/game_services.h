@@ -11,6 +11,7 @@ class NotificationService;
 class Preferences;
 class RewardedAdClient;
 class Storage;
+struct StoreBilling;
 }  // namespace platform
 
 namespace game {
@@ -30,6 +31,7 @@ struct GameServices {
   platform::NotificationService& notifications;
   platform::Preferences& preferences;
   platform::RewardedAdClient& rewardedAds;
+  const platform::StoreBilling& billing;
   // The folder the configuration was read from; the level editor saves its maps there. Empty
   // when the configuration came from elsewhere: the editor then saves nothing.
   std::filesystem::path configFolder = {};

@@ -34,6 +34,7 @@
 #include "platform/ads/fake_rewarded_ads.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/game_analytics_client.h"
+#include "platform/billing/fake_store_billing.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/device/fake_device.h"
 #include "platform/notifications/fake_notification_service.h"
@@ -195,8 +196,9 @@ struct HomeBoot {
   OrderedNotifications notifications{calls};
   platform::FakePreferences preferences;
   platform::FakeRewardedAds rewardedAds;
-  GameServices services{config,       storage,       clock,       device,     analytics,
-                        appAnalytics, notifications, preferences, rewardedAds};
+  platform::FakeStoreBilling stores;
+  GameServices services{config,       storage,       clock,       device,      analytics,
+                        appAnalytics, notifications, preferences, rewardedAds, stores.billing};
   engine::testing::TestWorld world;
   engine::AudioSystem* audio = nullptr;
   engine::Input* input = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/ads/fake_rewarded_ads.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/fake_game_analytics.h"
+#include "platform/billing/fake_store_billing.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/device/fake_device.h"
 #include "platform/notifications/fake_notification_service.h"
@@ -43,8 +44,9 @@ struct Boot {
   platform::FakeNotificationService notifications;
   platform::FakePreferences preferences;
   platform::FakeRewardedAds rewardedAds;
-  GameServices services{config,       storage,       clock,       device,     gameAnalytics,
-                        appAnalytics, notifications, preferences, rewardedAds};
+  platform::FakeStoreBilling stores;
+  GameServices services{config,       storage,       clock,       device,      gameAnalytics,
+                        appAnalytics, notifications, preferences, rewardedAds, stores.billing};
   engine::testing::TestWorld world;
 };
 
