@@ -18,6 +18,8 @@
 #include "game/data/app_data.h"
 #include "game/data/shared/global_cancellation_manager.h"
 #include "game/scenes/scene_list.h"
+#include "game/shop_ui/popup_mini_shop.h"
+#include "game/shop_ui/popup_purchase_result.h"
 
 namespace game {
 
@@ -26,7 +28,23 @@ void GameUI::ShowMissionDone(const MissionItem& mission) {
 }
 
 void GameUI::ShowMiniShop(TypeCurrency currency) {
-  engine::Log::Info("battle ui: mini shop for currency {}", static_cast<int>(currency));
+  if (PopupMiniShop* shop = popupMiniShop.get()) shop->SetData(currency);
+}
+
+void GameUI::ShowSucessPurchasse(std::string_view currency, const ProductData& product) {
+  if (AppData* data = AppData::Instance(world())) data->SubmitPurchase(currency, product);
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->ShowSuccessPurchase(product);
+}
+
+void GameUI::ShowSucessPurchasse(std::string_view currency, const OfferPackData& offerPack) {
+  if (AppData* data = AppData::Instance(world())) data->SubmitPurchase(currency, offerPack);
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) {
+    result->ShowSuccessPurchase(offerPack);
+  }
+}
+
+void GameUI::ShowUnSucessPurchase() {
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->ShowUnSuccessPurchase();
 }
 
 void GameUI::ShowPopupExchangePotion() {
@@ -50,6 +68,8 @@ void GameUI::Init() {
   if (PopupPause* pause = popupPause.get()) pause->InitView();
   if (AbilityPanel* panel = abilityPanel.get()) panel->InitView();
   if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->InitView();
+  if (PopupMiniShop* shop = popupMiniShop.get()) shop->InitView();
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->InitView();
   if (PopupReviveView* popup = popupRevive.get()) popup->InitView();
   if (PopupConfirmLoseEmpireGift* warning = popupConfirmLoseEmpireGift.get()) warning->InitView();
   GameManager* manager = GameManager::Instance(world());

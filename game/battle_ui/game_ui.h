@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/config/enumerations.h"
+#include "game/data/config/market_resources.h"
 #include "game/data/config/mission_data.h"
 #include "game/data/save/save_game_data.h"
 #include "game/data/shared/singleton_base.h"
@@ -20,6 +22,8 @@ namespace game {
 class AbilityPanel;
 class PopupConfirmLoseEmpireGift;
 class PopupExchangePotionGameUI;
+class PopupMiniShop;
+class PopupPurchaseResult;
 class PopupPause;
 class PopupReviveView;
 class RewardScreen;
@@ -46,6 +50,8 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<PopupPause> popupPause;
   engine::Ref<PopupReviveView> popupRevive;
   engine::Ref<PopupConfirmLoseEmpireGift> popupConfirmLoseEmpireGift;
+  engine::Ref<PopupMiniShop> popupMiniShop;
+  engine::Ref<PopupPurchaseResult> popupPurchaseResult;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;
@@ -78,6 +84,11 @@ class GameUI : public SingletonBase<GameUI> {
   void ShowConfirmLoseEmpire(std::function<void()> action);
   // Opens the mini shop for a currency the player is short of.
   virtual void ShowMiniShop(TypeCurrency currency);
+  // A store purchase was credited while the battle is open: it is recorded, then its result
+  // popup opens (an offer pack's too, over the battle).
+  virtual void ShowSucessPurchasse(std::string_view currency, const ProductData& product);
+  virtual void ShowSucessPurchasse(std::string_view currency, const OfferPackData& offerPack);
+  virtual void ShowUnSucessPurchase();
 
   // --- what the battle asks of its interface ---
   // These are the seam the battle HUD fills in; until then they log, so a headless battle shows

@@ -21,6 +21,7 @@ namespace game {
 
 class HomeBottomMenu;
 class PopupMsgBox;
+class PopupPurchaseResult;
 class ResourceBarUI;
 
 // The hub of the home scene: it starts every home screen and popup in a fixed order in its
@@ -41,6 +42,7 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   std::vector<engine::Ref<HomeBottomMenu>> homeButtons;  // tab i shows page i
   std::vector<engine::Ref<engine::RectTransform>> panels;
   engine::Ref<PopupMsgBox> popupMsgBox;
+  engine::Ref<PopupPurchaseResult> popupPurchaseResult;
   engine::Ref<engine::RectTransform> panel;  // fitted to the screen's safe area
   engine::Ref<engine::Button> settingButton;
   engine::Ref<engine::Button> shopButton;
@@ -73,9 +75,9 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   bool isDrag() const { return isDrag_; }
 
   // --- entries for the store, the shop popups and the data store ---
-  void ShowSucessPurchasse(std::string_view currency, const ProductData& product);
-  void ShowSucessPurchasse(std::string_view currency, const OfferPackData& offerPack);
-  void ShowUnSucessPurchase();
+  virtual void ShowSucessPurchasse(std::string_view currency, const ProductData& product);
+  virtual void ShowSucessPurchasse(std::string_view currency, const OfferPackData& offerPack);
+  virtual void ShowUnSucessPurchase();
   // Opens the mini shop for a currency the player is short of.
   virtual void ShowMiniShop(TypeCurrency currency);
   void ShowExchangePotion();

@@ -31,7 +31,10 @@
 #include "game/scenes/potion_exchange_layout.h"
 #include "game/scenes/revive_layout.h"
 #include "game/scenes/reward_screen_layout.h"
+#include "game/scenes/shop_popups_layout.h"
 #include "game/scenes/tower_layout.h"
+#include "game/shop_ui/popup_mini_shop.h"
+#include "game/shop_ui/popup_purchase_result.h"
 
 namespace game {
 
@@ -93,6 +96,9 @@ void BuildGameScene(engine::World& world) {
   manager.gameUI->popupRevive = &BuildRevivePopup(world);
   manager.gameUI->popupExchangePotion = &BuildPotionExchangePopup(world);
   BuildPausePopups(world, *manager.gameUI);
+  // No shop screen in battle: the mini shop only sells.
+  manager.gameUI->popupMiniShop = &BuildMiniShopPopup(world, /*withOpenShop=*/false);
+  manager.gameUI->popupPurchaseResult = &BuildPurchaseResultPopup(world);
   manager.loadingView = &BuildLoadingView(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();

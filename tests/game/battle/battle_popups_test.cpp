@@ -30,6 +30,7 @@
 #include "game/scenes/scene_list.h"
 #include "game/services/ad_manager.h"
 #include "game/services/adivery_ad.h"
+#include "game/shop_ui/popup_mini_shop.h"
 #include "platform/ads/fake_rewarded_ads.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
@@ -159,12 +160,12 @@ struct PopupBattle {
   }
   bool InBattle() { return world.activeSceneName() == kGameScene; }
   float timeScale() const { return world.time().timeScale(); }
-  int miniShopsForGems() const {
-    int count = 0;
-    for (const std::string& line : log) {
-      if (line.find("mini shop for currency 1") != std::string::npos) ++count;
-    }
-    return count;
+  // The battle's mini shop is open on the gem packs.
+  bool GemMiniShopOpen() {
+    const GameUI* ui = GameUI::Instance(world);
+    const PopupMiniShop* shop = ui != nullptr ? ui->popupMiniShop.get() : nullptr;
+    return shop != nullptr && shop->gameObject().activeSelf() &&
+           shop->typeCurrency() == TypeCurrency::Gem;
   }
   UserData Saved() { return SaveSystem(storage).LoadData(config); }
 };
@@ -385,7 +386,7 @@ TEST(PopupPause, ReloadForGemsAsksForTheShopWhenShortAndChargesAfterTheReload) {
   shortOfGems.data->saveSystem().SetSaveGameData(Checkpoint("1", 4));
   shortOfGems.OpenMenu();
   shortOfGems.PressMenu("LoadWave/LoadGem");
-  EXPECT_EQ(shortOfGems.miniShopsForGems(), 1);
+  EXPECT_TRUE(shortOfGems.GemMiniShopOpen());
   EXPECT_TRUE(shortOfGems.MenuOpen());
   EXPECT_EQ(shortOfGems.timeScale(), 0.0f);
   EXPECT_EQ(shortOfGems.manager().waveManager->CurrentWaveIndex(), 0);
