@@ -32,14 +32,18 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   // The store side, kept alive with the shop manager's object: the three payment components
   // beside it, of which the shop manager starts Myket.
   engine::GameObject& store = world.CreateObject("ShopManager");
-  auto& myket = store.AddComponent<MyketPayment>(services.billing.myket);
-  auto& bazaar = store.AddComponent<BazaarPayment>(services.billing.bazaar);
-  auto& googlePlay = store.AddComponent<GooglePlayPayment>(services.billing.googlePlay,
-                                                           services.preferences, services.device);
-  ShopManager& shop = store.AddComponent<ShopManager>(services.config.markets);
-  shop.myketPayment = &myket;
-  shop.bazaarPayment = &bazaar;
-  shop.googlePlayPayment = &googlePlay;
+  if (services.billing != nullptr) {
+    auto& myket = store.AddComponent<MyketPayment>(services.billing->myket);
+    auto& bazaar = store.AddComponent<BazaarPayment>(services.billing->bazaar);
+    auto& googlePlay = store.AddComponent<GooglePlayPayment>(services.billing->googlePlay,
+                                                             services.preferences, services.device);
+    ShopManager& shop = store.AddComponent<ShopManager>(services.config.markets);
+    shop.myketPayment = &myket;
+    shop.bazaarPayment = &bazaar;
+    shop.googlePlayPayment = &googlePlay;
+  } else {
+    store.AddComponent<ShopManager>(services.config.markets);
+  }
   // The music and sounds of every scene; it applies the stored volumes at its first frame.
   AudioManager& audio = world.CreateObject("AudioManager").AddComponent<AudioManager>();
   LoadAudioClips(world, audio);

@@ -23,30 +23,11 @@ namespace {
 
 using engine::RectTransform;
 using palette::kButton;
-using palette::kInk;
 using palette::kPanel;
 using palette::kTitle;
 
-constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 constexpr int kMiniShopItems = 3;
 constexpr float kMiniShopCardSpacing = 380.0f;
-
-// A gold button with `caption` (a "Localization" key, unless `key` is empty).
-engine::Button& GoldButton(engine::World& world, RectTransform& parent, const std::string& name,
-                           engine::Vec2 offset, engine::Vec2 size, const std::string& key,
-                           const std::string& caption) {
-  RectTransform& rect = Place(world, name, parent, offset, size);
-  engine::UiImage& face = SlicedArt(world, rect, "ui/popup_button", kButton, kButtonBorder);
-  auto& button = rect.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&face);
-  const int fontSize = static_cast<int>(size.y * 0.46f);
-  if (key.empty()) {
-    Text(world, rect, "Caption", caption, fontSize, {0, 4}, size, kInk);
-  } else {
-    Localized(world, rect, "Caption", key, caption, fontSize, {0, 4}, {size.x - 20, size.y}, kInk);
-  }
-  return button;
-}
 
 // One line of a result: an icon and its amount.
 RectTransform& ResultLine(engine::World& world, RectTransform& parent, const std::string& name,
@@ -74,10 +55,11 @@ PopupMiniShop& BuildMiniShopPopup(engine::World& world, bool withOpenShop) {
         {static_cast<float>(i - 1) * kMiniShopCardSpacing, withOpenShop ? 10.0f : -40.0f},
         {300, 420}));
   }
-  view.closeButton = &GoldButton(world, panel, "Close", {600, 320}, {90, 90}, "", "X");
+  view.closeButton =
+      &ArtButton(world, panel, "Close", "ui/button_close", kButton, {600, 320}, {96, 96});
   if (withOpenShop) {
     view.openShopButton =
-        &GoldButton(world, panel, "OpenShop", {0, -290}, {420, 100}, "BUTTON_OPEN_SHOP", "Shop");
+        &PopupButton(world, panel, "OpenShop", "BUTTON_OPEN_SHOP", "Shop", {0, -290}, {420, 100});
   }
   screen.gameObject().SetActive(false);
   return view;
@@ -115,8 +97,8 @@ PopupPurchaseResult& BuildPurchaseResultPopup(engine::World& world) {
   Localized(world, failure, "Text", "TEXT_PURCHASE_FAILED", "Nothing was charged.", 40, {0, -70},
             {700, 120});
 
-  view.continueButton =
-      &GoldButton(world, panel, "Continue", {0, -220}, {340, 100}, "BUTTON_PURCHASE_CONTINUE", "Continue");
+  view.continueButton = &PopupButton(world, panel, "Continue", "BUTTON_PURCHASE_CONTINUE",
+                                     "Continue", {0, -220}, {340, 100});
   screen.gameObject().SetActive(false);
   return view;
 }

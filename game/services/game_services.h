@@ -31,7 +31,9 @@ struct GameServices {
   platform::NotificationService& notifications;
   platform::Preferences& preferences;
   platform::RewardedAdClient& rewardedAds;
-  const platform::StoreBilling& billing;
+  // The stores' billing clients; null where nothing is sold (tests of other screens), in which
+  // case the first scene has no payment components and every purchase does nothing.
+  const platform::StoreBilling* billing = nullptr;
   // The folder the configuration was read from; the level editor saves its maps there. Empty
   // when the configuration came from elsewhere: the editor then saves nothing.
   std::filesystem::path configFolder = {};

@@ -198,7 +198,7 @@ struct HomeBoot {
   platform::FakeRewardedAds rewardedAds;
   platform::FakeStoreBilling stores;
   GameServices services{config,       storage,       clock,       device,      analytics,
-                        appAnalytics, notifications, preferences, rewardedAds, stores.billing};
+                        appAnalytics, notifications, preferences, rewardedAds, &stores.billing};
   engine::testing::TestWorld world;
   engine::AudioSystem* audio = nullptr;
   engine::Input* input = nullptr;

@@ -46,7 +46,7 @@ struct Boot {
   platform::FakeRewardedAds rewardedAds;
   platform::FakeStoreBilling stores;
   GameServices services{config,       storage,       clock,       device,      gameAnalytics,
-                        appAnalytics, notifications, preferences, rewardedAds, stores.billing};
+                        appAnalytics, notifications, preferences, rewardedAds, &stores.billing};
   engine::testing::TestWorld world;
 };
 
