@@ -137,7 +137,35 @@ def road_items(points, zones):
     return items
 
 
-def make_map(roads):
+DECORATIONS = [(-7.5, -4.3, "Tree1"), (6.5, 4.0, "Tree2"), (-1.0, 4.4, "Tree3"),
+               (7.0, -4.2, "Stone"), (-8.0, 4.2, "House")]
+
+
+def distance_to_roads(x, y, roads):
+    best = float("inf")
+    for road in roads:
+        for (x0, y0), (x1, y1) in zip(road, road[1:]):
+            dx, dy = x1 - x0, y1 - y0
+            t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+            best = min(best, math.hypot(x - x0 - dx * t, y - y0 - dy * t))
+    return best
+
+
+def smith_spot(roads, zones):
+    """The dungeon's blacksmith stands by a road near the gate, where its plate is seen: the
+    grid point nearest the gate that keeps clear of the roads, the tower zones and the
+    decorations, and is no more than a road's width from a road."""
+    gate = roads[0][-1]
+    spots = [(x / 2, y / 2) for x in range(-14, 15) for y in range(-7, 7)]
+    clear = [(x, y) for x, y in spots
+             if 1.3 <= distance_to_roads(x, y, roads) <= 2.0
+             and all(math.hypot(x - a, y - b) > 1.6 for a, b in zones)
+             and all(math.hypot(x - a, y - b) > 1.8 for a, b, _ in DECORATIONS)
+             and math.hypot(x - gate[0], y - gate[1]) > 1.5]
+    return min(clear, key=lambda p: (math.hypot(p[0] - gate[0], p[1] - gate[1]), p))
+
+
+def make_map(roads, blacksmith=False):
     items, zones = [], []
     for road in roads:
         items += road_items(road, zones)
@@ -146,9 +174,12 @@ def make_map(roads):
     end = roads[0][-1]
     items.append({"position": [end[0] + 0.4, end[1], 0], "rotation": [0, 0, 0, 1],
                   "itemType": "Gate", "scale": [1, 1, 1]})
-    for x, y, kind in [(-7.5, -4.3, "Tree1"), (6.5, 4.0, "Tree2"), (-1.0, 4.4, "Tree3"),
-                       (7.0, -4.2, "Stone"), (-8.0, 4.2, "House")]:
+    for x, y, kind in DECORATIONS:
         items.append({"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": kind,
+                      "scale": [1, 1, 1]})
+    if blacksmith:
+        x, y = smith_spot(roads, zones)
+        items.append({"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": "BlackSmith",
                       "scale": [1, 1, 1]})
     # The next-wave marker stands on the road a unit in from the map's edge, where it is seen.
     paths = [{"pathPoints": [list(p) for p in road], "startPaths": [road[0][0] + 1.0, road[0][1]]}
@@ -156,10 +187,10 @@ def make_map(roads):
     return {"mapItems": items, "backgroundScale": [1, 1, 1], "PathsList": paths}
 
 
-def write_map(name, roads):
+def write_map(name, roads, blacksmith=False):
     # Each level's map is a file of its own, named after the level, so the level editor can
     # open it (--map NAME) and save it back for the level to play.
-    write(f"maps/{name}.json", make_map(roads))
+    write(f"maps/{name}.json", make_map(roads, blacksmith))
 
 
 # --- Waves ---------------------------------------------------------------------------------
@@ -235,7 +266,7 @@ DUNGEONS = {
 
 
 def make_dungeon(name, related, roads, roster_level, base):
-    write_map(name, roads)
+    write_map(name, roads, blacksmith=True)
     level = {
         "nameLevel": name, "seasonLevel": 1 if related <= 6 else 2, "map": name,
         "star": 0, "coin": 200, "health": 15, "coinReward": 0, "gemReward": 5 if related < 8 else 10,

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/battle/base_enemy.h"
 #include "game/battle/battle_layers.h"
+#include "game/battle/black_smith_dungeon.h"
 #include "game/battle/health_bar.h"
 #include "game/battle/map_item_prefab.h"
 #include "game/battle/orc_enemy.h"
@@ -55,6 +56,41 @@ bool IsRoad(MapItemType type) {
          type == MapItemType::Road4 || type == MapItemType::Bridge;
 }
 
+// The blacksmith's plate above its roof, with the coin label, and the batch bar below it
+// (world units; the building's art is 1.5 by 1.3).
+constexpr engine::Vec3 kSmithPlateOffset{0.0f, 1.0f, 0.0f};
+constexpr engine::Vec3 kSmithBarOffset{0.0f, 0.68f, 0.0f};
+// The fill's left edge on the bar back's inner left edge (the bar art is 1.2 units wide).
+constexpr float kSmithFillLeft = -0.56f;
+constexpr float kSmithLabelSize = 0.36f;
+
+void BuildBlackSmith(engine::GameObject& root) {
+  engine::World& world = root.world();
+  auto& smith = root.AddComponent<BlackSmithDungeon>();
+  engine::GameObject& plate = world.CreateObject("Plate", &root);
+  plate.transform().SetLocalPosition(kSmithPlateOffset);
+  AddSprite(plate, "dungeon/blacksmith_plate", kMarkerSorting);
+  auto& label = world.CreateObject("Coins", &plate).AddComponent<engine::WorldText>();
+  label.SetFontSize(kSmithLabelSize);
+  label.SetBold(true);
+  label.SetColor({1.0f, 0.9f, 0.55f, 1.0f});
+  label.SetSortingLayer(kMarkerSorting);
+  label.SetSortingOrder(1);
+  // Beside the hammer drawn at the plate's left.
+  label.transform().SetLocalPosition({0.12f, 0.0f, 0.0f});
+  smith.energyText = &label;
+  engine::GameObject& bar = world.CreateObject("Bar", &root);
+  bar.transform().SetLocalPosition(kSmithBarOffset);
+  AddSprite(bar, "dungeon/blacksmith_bar_back", kMarkerSorting);
+  engine::GameObject& fill = world.CreateObject("Fill", &bar);
+  fill.transform().SetLocalPosition({kSmithFillLeft, 0.0f, 0.0f});
+  fill.transform().SetLocalScale({0.0f, 1.0f, 1.0f});
+  auto& fillSprite = AddSprite(fill, "dungeon/blacksmith_bar_fill", kMarkerSorting);
+  fillSprite.SetSortingOrder(1);
+  fillSprite.SetPivot({0.0f, 0.5f});
+  smith.energyBar = &fillSprite;
+}
+
 void BuildMapItem(engine::GameObject& root, MapItemType type) {
   const std::string sprite = MapItemSpriteName(type);
   if (IsRoad(type)) {
@@ -73,6 +109,7 @@ void BuildMapItem(engine::GameObject& root, MapItemType type) {
   }
   AddSprite(root, sprite, kMapObjectSorting);
   if (type == MapItemType::Gate) root.SetTag("Gate");
+  if (type == MapItemType::BlackSmith) BuildBlackSmith(root);
 }
 
 bool Flies(EnemyType type) {

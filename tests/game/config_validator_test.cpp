@@ -168,6 +168,19 @@ TEST(ConfigValidator, ReportsEachBrokenRuleWithItsFileAndPath) {
       {"milestones rise",
        [](GameConfig& c) { c.levels.dungeons[0].RewardLevels[2].WaveReward = 5; },
        {"dungeons/13.json", "/RewardLevels/2/WaveReward", "rise"}},
+      {"a dungeon map without its blacksmith",
+       [](GameConfig& c) {
+         auto& items = c.levels.dungeons[1].map.mapItems;
+         std::erase_if(items,
+                       [](const MapItem& i) { return i.itemType == MapItemType::BlackSmith; });
+       },
+       {"maps/14.json", "/mapItems", "exactly one BlackSmith item (found 0)"}},
+      {"a dungeon map with two blacksmiths",
+       [](GameConfig& c) {
+         auto& items = c.levels.dungeons[0].map.mapItems;
+         items.push_back(items.back());
+       },
+       {"maps/13.json", "/mapItems", "exactly one BlackSmith item (found 2)"}},
       // Abilities and energy.
       {"energy seconds above 0",
        [](GameConfig& c) { c.abilities.EnergyProductionPerSecond = 0; },

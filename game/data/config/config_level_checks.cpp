@@ -124,6 +124,12 @@ void CheckDungeon(ConfigChecker& c, const DungeonData& dungeon, const Where& at)
     c.Check(rewards[i].amountReward > 0, rewardAt / "amountReward", "a milestone gives something");
   }
   c.CheckPrices(dungeon.reFillPrice, at / "reFillPrice", "ticket refill price");
+  // The blacksmith makes a dungeon's only building coins: the lobby starts the one it finds.
+  const auto smiths =
+      std::count_if(dungeon.map.mapItems.begin(), dungeon.map.mapItems.end(),
+                    [](const MapItem& item) { return item.itemType == MapItemType::BlackSmith; });
+  c.Check(smiths == 1, at / "map" / "mapItems",
+          fmt::format("a dungeon map holds exactly one BlackSmith item (found {})", smiths));
 }
 
 }  // namespace
