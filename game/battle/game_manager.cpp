@@ -138,6 +138,9 @@ engine::Routine GameManager::Boot() {
   if (LoadingView* loading = loadingView.get()) loading->FinishLoading();
   if (waveManager) waveSubscription_ = waveManager->Subscribe([this] { StartWave(); });
   StartWave();
+  if (data->isDungeon()) {
+    if (GameUI* ui = gameUI.get()) ui->ShowDungeonPopup(0);
+  }
   booting_ = false;
 }
 

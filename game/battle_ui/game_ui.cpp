@@ -17,6 +17,9 @@
 #include "game/battle_ui/top_button_action.h"
 #include "game/data/app_data.h"
 #include "game/data/shared/global_cancellation_manager.h"
+#include "game/home/dungeon/dungeon_popup_view.h"
+#include "game/home/dungeon/popup_collect_dungeon.h"
+#include "game/home/dungeon/win_dungeon_popup.h"
 #include "game/scenes/scene_list.h"
 #include "game/shop_ui/popup_mini_shop.h"
 #include "game/shop_ui/popup_purchase_result.h"
@@ -70,8 +73,14 @@ void GameUI::Init() {
   if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->InitView();
   if (PopupMiniShop* shop = popupMiniShop.get()) shop->InitView();
   if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->InitView();
+  if (PopupCollectDungeon* collect = popupCollectDungeon.get()) collect->InitView();
   if (PopupReviveView* popup = popupRevive.get()) popup->InitView();
   if (PopupConfirmLoseEmpireGift* warning = popupConfirmLoseEmpireGift.get()) warning->InitView();
+  // The lobby only in a dungeon.
+  if (DungeonPopupView* lobby = dungeonPopup.get(); lobby != nullptr) {
+    const AppData* store = AppData::Instance(world());
+    if (store != nullptr && store->isDungeon()) lobby->InitView();
+  }
   GameManager* manager = GameManager::Instance(world());
   if (manager != nullptr && manager->waveManager) {
     waveSubscription_ = manager->waveManager->Subscribe([this] { ShowWaveIndex(); });
@@ -224,14 +233,26 @@ void GameUI::LoadMainUI() {
   world().LoadScene(kMainUIScene);
 }
 
+void GameUI::ShowDungeonPopup(int waveIndex) {
+  if (DungeonPopupView* lobby = dungeonPopup.get()) lobby->Show(waveIndex);
+}
+
 void GameUI::ShowCollectPopup(int skull, int waveIndex) {
   ++collectPopupRequests_;
   engine::Log::Info("battle ui: collect popup ({} skulls, wave {})", skull, waveIndex + 1);
+  if (PopupCollectDungeon* collect = popupCollectDungeon.get()) {
+    collect->SetData(skull, waveIndex);
+    collect->Show();
+  }
 }
 
 void GameUI::ShowWinDungeon() {
   ++winDungeonRequests_;
   engine::Log::Info("battle ui: dungeon won");
+  if (WinDungeonPopup* win = popupWinDungeon.get()) {
+    win->InitView();
+    win->SetData();
+  }
 }
 
 void GameUI::ResetGame() {

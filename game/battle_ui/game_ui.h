@@ -20,6 +20,8 @@
 namespace game {
 
 class AbilityPanel;
+class DungeonPopupView;
+class PopupCollectDungeon;
 class PopupConfirmLoseEmpireGift;
 class PopupExchangePotionGameUI;
 class PopupMiniShop;
@@ -29,6 +31,7 @@ class PopupReviveView;
 class RewardScreen;
 class SourceBarUI;
 class TopButtonAction;
+class WinDungeonPopup;
 
 // The battle interface hub. For now it carries only the operations the data store calls; the
 // battle interface fills them in. They are virtual so that tests can watch the calls.
@@ -52,6 +55,10 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<PopupConfirmLoseEmpireGift> popupConfirmLoseEmpireGift;
   engine::Ref<PopupMiniShop> popupMiniShop;
   engine::Ref<PopupPurchaseResult> popupPurchaseResult;
+  // The dungeon's lobby (only in a dungeon battle) and its two run popups.
+  engine::Ref<DungeonPopupView> dungeonPopup;
+  engine::Ref<PopupCollectDungeon> popupCollectDungeon;
+  engine::Ref<WinDungeonPopup> popupWinDungeon;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;
@@ -105,6 +112,8 @@ class GameUI : public SingletonBase<GameUI> {
   virtual void ShowRewardScreen(bool win, int stars);
   // Leaves the battle for the home scene, with time running again.
   virtual void LoadMainUI();
+  // The dungeon's lobby opens after reaching `waveIndex` (0 as the battle starts).
+  virtual void ShowDungeonPopup(int waveIndex);
   // A dungeon run restarted: what the run collected and the wave index it reached.
   virtual void ShowCollectPopup(int skull, int waveIndex);
   // A dungeon's last wave was cleared.

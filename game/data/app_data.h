@@ -296,6 +296,10 @@ class AppData : public SingletonBase<AppData> {
   void SetSaveDungeonData(SaveDungeonData data) { saveDungeonData_ = std::move(data); }
   // Replaces the record of the same dungeon (or appends it) and writes the dungeon file.
   void SaveDungeon(const SaveDungeonLevel& dungeonLevel);
+  // A copy of the record of `nameDungeon` (none when the save holds no such record). The
+  // dungeon screens read it before each change and hand it back to SaveDungeon, so none of
+  // them keeps a copy that another has since changed.
+  std::optional<SaveDungeonLevel> GetSaveDungeon(std::string_view nameDungeon);
 
  protected:
   void Awake() override;

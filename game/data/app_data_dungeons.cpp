@@ -20,6 +20,15 @@ const SaveDungeonData& AppData::saveDungeonData() {
   return *saveDungeonData_;
 }
 
+std::optional<SaveDungeonLevel> AppData::GetSaveDungeon(std::string_view nameDungeon) {
+  const auto& records = saveDungeonData().SaveDungeonsData;
+  const auto it = std::find_if(records.begin(), records.end(), [&](const SaveDungeonLevel& r) {
+    return r.NameDungeon == nameDungeon;
+  });
+  if (it == records.end()) return std::nullopt;
+  return *it;
+}
+
 void AppData::SaveDungeon(const SaveDungeonLevel& dungeonLevel) {
   saveDungeonData();
   auto& records = saveDungeonData_->SaveDungeonsData;

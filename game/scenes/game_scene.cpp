@@ -20,11 +20,14 @@
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
+#include "game/data/app_data.h"
 #include "game/data/config/enum_names.h"
 #include "game/prefabs/ability_prefabs.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/dungeon_lobby_layout.h"
+#include "game/scenes/dungeon_run_layout.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/loading_layout.h"
 #include "game/scenes/pause_layout.h"
@@ -96,7 +99,15 @@ void BuildGameScene(engine::World& world) {
   manager.gameUI->popupRevive = &BuildRevivePopup(world);
   manager.gameUI->popupExchangePotion = &BuildPotionExchangePopup(world);
   BuildPausePopups(world, *manager.gameUI);
-  // No shop screen in battle: the mini shop only sells.
+  // The lobby's rows and the win popup's cards follow the dungeon's milestones; outside a
+  // dungeon only the collect popup is made.
+  const AppData* data = AppData::Instance(world);
+  const DungeonData* dungeon =
+      data != nullptr && data->isDungeon() ? data->GetCurrentDungeonData() : nullptr;
+  if (dungeon != nullptr) BuildDungeonLobby(world, *manager.gameUI, *dungeon);
+  BuildDungeonRunPopups(world, *manager.gameUI, dungeon);
+  // No shop screen in battle: the mini shop only sells. It lies above the dungeon's popups,
+  // since the ticket refill opens it when the balance is short.
   manager.gameUI->popupMiniShop = &BuildMiniShopPopup(world, /*withOpenShop=*/false);
   manager.gameUI->popupPurchaseResult = &BuildPurchaseResultPopup(world);
   manager.loadingView = &BuildLoadingView(world);

@@ -45,11 +45,12 @@ namespace game::testing {
 
 struct TowerBattle {
   // `editConfig`, `editPlayer` and `editFiles` (the data folder) shape the battle before it
-  // boots.
+  // boots; with `dungeon`, `level` names a dungeon.
   explicit TowerBattle(const std::string& level = "1",
                        const std::function<void(GameConfig&)>& editConfig = {},
                        const std::function<void(UserData&)>& editPlayer = {}, bool draw = false,
-                       const std::function<void(platform::FakeStorage&)>& editFiles = {}) {
+                       const std::function<void(platform::FakeStorage&)>& editFiles = {},
+                       bool dungeon = false) {
     GameConfigResult loaded =
         LoadGameConfig(std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config");
     EXPECT_TRUE(loaded.config.has_value());
@@ -72,7 +73,7 @@ struct TowerBattle {
     }
     // The interface sees the camera's screen, as the render system tells it in the game.
     world.AddSystem(std::make_unique<engine::UiSystem>()).SetScreenSize({1280.0f, 720.0f});
-    data = &testing::LoadBattle(world, config, storage, clock, level);
+    data = &testing::LoadBattle(world, config, storage, clock, level, dungeon);
     manager = GameManager::Instance(world);
     EXPECT_TRUE(world.StepUntil([&] { return manager->loadingView->finished(); }, 600));
     Tap({640, 360});  // the loading screen's tap
