@@ -34,7 +34,7 @@ engine::LocalizedLabel& Caption(engine::World& world, engine::RectTransform& par
                                 const std::string& text, int fontSize, engine::Vec2 offset,
                                 engine::Vec2 box, engine::Color color = palette::kTitle);
 
-// A round red badge on a button's top-right corner, for an ad's bonus ("+1", "x2").
+// A round red badge on a button's top-right corner, for an ad's bonus ("+1", "×2").
 void Badge(engine::World& world, engine::RectTransform& button, const std::string& text);
 
 }  // namespace game::dungeon_layout

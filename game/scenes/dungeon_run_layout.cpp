@@ -70,7 +70,7 @@ PopupCollectDungeon& BuildCollect(engine::World& world) {
       &Action(world, panel, "Close", "BUTTON_DUNGEON_COLLECT", "Collect", {-190, -200}, {320, 120});
   collect.adButton =
       &Action(world, panel, "Ad", "BUTTON_WATCH_AD", "Watch ad", {190, -200}, {320, 120});
-  Badge(world, RectTransform::Of(collect.adButton->gameObject()), "x2");
+  Badge(world, RectTransform::Of(collect.adButton->gameObject()), "\u00d72");
   screen.gameObject().SetActive(false);
   return collect;
 }

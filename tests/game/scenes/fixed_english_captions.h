@@ -27,6 +27,8 @@ inline constexpr FixedCaption kFixedEnglishCaptions[] = {
     {"X #", "shop and potion offers, an amount"},
     {"X#", "dungeon blacksmith, the production multiplier"},
     {"+X#", "dungeon blacksmith, the multiplier's next step"},
+    {"# /s", "dungeon blacksmith, the production speed"},
+    {"+# /s", "dungeon blacksmith, the speed's next step"},
 };
 
 }  // namespace game::testing

@@ -189,6 +189,8 @@ TEST(SceneCaptions, TheFixedEnglishListKnowsTheDesignsTextsAndNothingElse) {
       {"1,000 Gold", true},
       {"MAX", true},
       {"+X1.5", true},
+      {"0.85 /s", true},
+      {"+0.5 /s", true},
       {"Victory", false},
       {"X Gold", false},
       {"2X speed", false},
