@@ -380,31 +380,52 @@ def market_file(mid):
     }
 
 
-def mission(kind, target, icon, **fields):
-    base = {"IconMission": f"missions/{icon}", "Description": f"mission_{kind.lower()}",
-            "MissionType": kind, "TargetValue": target}
+# Each kind of mission has its icon (tools/make_progress_sprites.py).
+MISSION_ICONS = {"CompleteLevel": "level", "KillEnemy": "kill", "UseTower": "tower",
+                 "UpgradeAbility": "upgrade", "FreeSlotAbility": "slot"}
+
+
+def mission(kind, target, **fields):
+    base = {"IconMission": f"missions/{MISSION_ICONS[kind]}",
+            "Description": f"mission_{kind.lower()}", "MissionType": kind, "TargetValue": target}
     base.update(fields)
     return base
 
 
 MISSIONS = [
     ("chest_wood", 500, 10, [
-        mission("CompleteLevel", 3, "star"), mission("KillEnemy", 50, "orc", Enemy="Orc"),
-        mission("UseTower", 2, "archer", Tower="Archer"),
-        mission("UpgradeAbility", 0, "dinamit", Ability="Dinamit", AbilityUpgrade="Damage"),
-        mission("FreeSlotAbility", 1, "slot")]),
+        mission("CompleteLevel", 3), mission("KillEnemy", 50, Enemy="Orc"),
+        mission("UseTower", 2, Tower="Archer"),
+        mission("UpgradeAbility", 0, Ability="Dinamit", AbilityUpgrade="Damage"),
+        mission("FreeSlotAbility", 1)]),
     ("chest_silver", 1500, 30, [
-        mission("CompleteLevel", 6, "star"), mission("KillEnemy", 60, "wolf", Enemy="Wolf"),
-        mission("KillEnemy", 80, "bat", Enemy="Bat"),
-        mission("UseTower", 3, "cannon", Tower="Cannon"),
-        mission("UpgradeAbility", 1, "slow_zone", Ability="SlowZone",
-                AbilityUpgrade="SlowPercent")]),
+        mission("CompleteLevel", 6), mission("KillEnemy", 60, Enemy="Wolf"),
+        mission("KillEnemy", 80, Enemy="Bat"), mission("UseTower", 3, Tower="Cannon"),
+        mission("UpgradeAbility", 1, Ability="SlowZone", AbilityUpgrade="SlowPercent")]),
     ("chest_gold", 3000, 60, [
-        mission("CompleteLevel", 12, "star"), mission("KillEnemy", 5, "mamut", Enemy="Mamut"),
-        mission("UseTower", 3, "freez", Tower="Freez"),
-        mission("UseTower", 3, "bowling", Tower="Bowling"),
-        mission("UpgradeAbility", 2, "fire", Ability="Fire", AbilityUpgrade="Damage"),
-        mission("FreeSlotAbility", 3, "slot")]),
+        mission("CompleteLevel", 12), mission("KillEnemy", 5, Enemy="Mamut"),
+        mission("UseTower", 3, Tower="Freez"), mission("UseTower", 3, Tower="Bowling"),
+        mission("UpgradeAbility", 2, Ability="Fire", AbilityUpgrade="Damage"),
+        mission("FreeSlotAbility", 3)]),
+]
+
+# The daily calendar: days 1 to 6 give one currency each, day 7 is the grand chest with both.
+DAILY_REWARDS = [(100, 0), (150, 0), (0, 10), (300, 0), (0, 15), (500, 0), (800, 25)]
+
+# Hint sets, one guide page each: a page and the battle's loading screen both show two hints,
+# so every set holds exactly two. The topics with a button in the guide menu (towers, tips,
+# skills) list their sets of both modes in this order.
+GUIDES = [
+    ("Normal", "Tower", ["archer", "cannon"]),
+    ("Normal", "Tower", ["freez", "bowling"]),
+    ("Normal", "Tips", ["zones", "upgrade"]),
+    ("Normal", "Tips", ["speed", "stars"]),
+    ("Normal", "Skills", ["energy", "deck"]),
+    ("Normal", "Skills", ["consumables", "boss"]),
+    ("Normal", "Enemy", ["air", "fast"]),
+    ("Dungeon", "Tips", ["dungeon_skulls", "dungeon_blacksmith"]),
+    ("Dungeon", "Tips", ["dungeon_tickets", "dungeon_refill"]),
+    ("Dungeon", "Enemy", ["dungeon_waves", "dungeon_milestones"]),
 ]
 
 
@@ -443,8 +464,8 @@ def main():
     for mid in STORES:
         write(f"markets/{mid}.json", market_file(mid))
     write("dailyRewards.json", {"DailyRewards": [
-        {"DayNumber": i + 1, "RewardGold": g, "RewardGem": m} for i, (g, m) in enumerate(
-            [(100, 0), (150, 0), (200, 5), (300, 0), (400, 10), (500, 0), (800, 25)])]})
+        {"DayNumber": i + 1, "RewardGold": g, "RewardGem": m}
+        for i, (g, m) in enumerate(DAILY_REWARDS)]})
     write("missions.json", {"Missions": [
         {"CloseChestSprit": f"chests/{c}_closed", "OpenChestSprite": f"chests/{c}_open",
          "GoldReward": g, "GemReward": m, "MissionItems": items}
@@ -470,13 +491,7 @@ def main():
         {"ValuePottion": 25, "ExchangeGemPrice": 45, "Icon": "shop/potion_2"},
         {"ValuePottion": 60, "ExchangeGemPrice": 100, "Icon": "shop/potion_3"}]})
     write("guides.json", {
-        "Guides": [
-            hint_set("Normal", "Tower", ["archer", "cannon", "freez", "bowling"]),
-            hint_set("Normal", "Tips", ["zones", "upgrade", "speed"]),
-            hint_set("Normal", "Skills", ["energy", "deck", "consumables"]),
-            hint_set("Normal", "Enemy", ["air", "fast", "boss"]),
-            hint_set("Dungeon", "Tips", ["dungeon_skulls", "dungeon_blacksmith", "dungeon_tickets"]),
-            hint_set("Dungeon", "Enemy", ["dungeon_waves", "dungeon_milestones"])],
+        "Guides": [hint_set(mode, guide, keys) for mode, guide, keys in GUIDES],
         "HintSaveLoad": hint_set("Normal", "Tips", ["checkpoint", "checkpoint_gems"])})
 
 

@@ -255,6 +255,12 @@ TEST(ConfigValidator, ReportsEachBrokenRuleWithItsFileAndPath) {
       {"seven daily rewards",
        [](GameConfig& c) { c.dailyRewards.DailyRewards.pop_back(); },
        {"dailyRewards.json", "/DailyRewards", "seven daily rewards"}},
+      {"an ordinary day shows one currency",
+       [](GameConfig& c) { c.dailyRewards.DailyRewards[2].RewardGold = 200; },
+       {"dailyRewards.json", "/DailyRewards/2", "not both"}},
+      {"the grand chest gives both currencies",
+       [](GameConfig& c) { c.dailyRewards.DailyRewards[6].RewardGem = 0; },
+       {"dailyRewards.json", "/DailyRewards/6", "gold and gems"}},
       {"uncountable missions",
        [](GameConfig& c) {
          c.missions.Missions[0].MissionItems[0].MissionType = MissionType::UpgradeTower;
@@ -297,6 +303,17 @@ TEST(ConfigValidator, ReportsEachBrokenRuleWithItsFileAndPath) {
       {"two hints per set",
        [](GameConfig& c) { c.guides.Guides[3].HintItems.resize(1); },
        {"guides.json", "/Guides/3/HintItems", "at least two hints"}},
+      {"every hint of a set is shown",
+       [](GameConfig& c) {
+         c.guides.Guides[0].HintItems.push_back(c.guides.Guides[1].HintItems[0]);
+       },
+       {"guides.json", "/Guides/0/HintItems", "at most two hints"}},
+      {"every guide topic has a page",
+       [](GameConfig& c) {
+         std::erase_if(c.guides.Guides,
+                       [](const HintLoadingData& h) { return h.GuideType == GuideType::Skills; });
+       },
+       {"guides.json", "/Guides", "Skills topic needs a page"}},
       {"hints for every mode",
        [](GameConfig& c) {
          std::erase_if(c.guides.Guides,

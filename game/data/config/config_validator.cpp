@@ -202,6 +202,14 @@ void CheckSmallRoots(ConfigChecker& c) {
     c.Check(days[i].RewardGold >= 0 && days[i].RewardGem >= 0 &&
                 days[i].RewardGold + days[i].RewardGem > 0,
             daily / i, "a daily reward gives gold or gems and takes none");
+    // A day's card shows one currency; the seventh is the grand chest, which shows both.
+    const bool gold = days[i].RewardGold > 0;
+    const bool gem = days[i].RewardGem > 0;
+    if (i + 1 < days.size()) {
+      c.Check(gold != gem, daily / i, "an ordinary day gives gold or gems, not both");
+    } else {
+      c.Check(gold && gem, daily / i, "the last day is the grand chest: it gives gold and gems");
+    }
   }
 
   const auto& consumables = config.consumableAbilities.Abilities;
@@ -261,6 +269,17 @@ void CheckSmallRoots(ConfigChecker& c) {
   }
   c.Check(hints.HintSaveLoad.HintItems.size() >= 2, {"guides.json", "/HintSaveLoad/HintItems"},
           "the checkpoint hint holds at least two hints (the loading screen shows two)");
+  // A guide page and a loading screen both show the first two hints of a set, so a set holds
+  // no more; and every topic of the guide menu has a page.
+  for (std::size_t i = 0; i < hints.Guides.size(); ++i) {
+    c.Check(hints.Guides[i].HintItems.size() <= 2, guides / i / "HintItems",
+            "a hint set holds at most two hints (a page shows two)");
+  }
+  for (GuideType topic : {GuideType::Tower, GuideType::Tips, GuideType::Skills}) {
+    c.Check(std::any_of(hints.Guides.begin(), hints.Guides.end(),
+                        [topic](const HintLoadingData& set) { return set.GuideType == topic; }),
+            guides, fmt::format("the guide menu's {} topic needs a page", EnumName(topic)));
+  }
 
   const Where store{kDataStoreFile, ""};
   c.Check(!config.gemSprite.empty(), store / "gemSprite", "needs a sprite");
