@@ -20,6 +20,7 @@
 #include "game/home/dungeon/dungeon_popup_view.h"
 #include "game/home/dungeon/popup_collect_dungeon.h"
 #include "game/home/dungeon/win_dungeon_popup.h"
+#include "game/home/missions/popup_mission_done.h"
 #include "game/scenes/scene_list.h"
 #include "game/shop_ui/popup_mini_shop.h"
 #include "game/shop_ui/popup_purchase_result.h"
@@ -27,7 +28,7 @@
 namespace game {
 
 void GameUI::ShowMissionDone(const MissionItem& mission) {
-  engine::Log::Info("battle ui: mission done: {}", mission.Description);
+  if (PopupMissionDone* toast = popupMissionDone.get()) toast->SetData(mission);
 }
 
 void GameUI::ShowMiniShop(TypeCurrency currency) {
@@ -81,6 +82,7 @@ void GameUI::Init() {
     const AppData* store = AppData::Instance(world());
     if (store != nullptr && store->isDungeon()) lobby->InitView();
   }
+  if (PopupMissionDone* toast = popupMissionDone.get()) toast->InitView();
   GameManager* manager = GameManager::Instance(world());
   if (manager != nullptr && manager->waveManager) {
     waveSubscription_ = manager->waveManager->Subscribe([this] { ShowWaveIndex(); });

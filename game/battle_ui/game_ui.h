@@ -26,6 +26,7 @@ class PopupConfirmLoseEmpireGift;
 class PopupExchangePotionGameUI;
 class PopupMiniShop;
 class PopupPurchaseResult;
+class PopupMissionDone;
 class PopupPause;
 class PopupReviveView;
 class RewardScreen;
@@ -59,6 +60,7 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<DungeonPopupView> dungeonPopup;
   engine::Ref<PopupCollectDungeon> popupCollectDungeon;
   engine::Ref<WinDungeonPopup> popupWinDungeon;
+  engine::Ref<PopupMissionDone> popupMissionDone;  // the mission toast
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;

@@ -188,8 +188,10 @@ class AppData : public SingletonBase<AppData> {
   // app_data_language_hints.cpp, app_data_dungeons.cpp =====
 
   // The device asked for the time zone and region when choosing a language (not owned; null
-  // reads as a device whose region cannot be read).
-  void SetDevice(const platform::Device* device) { device_ = device; }
+  // reads as a device whose region cannot be read). The home's rating prompt opens the store's
+  // page through it.
+  void SetDevice(platform::Device* device) { device_ = device; }
+  platform::Device* device() const { return device_; }
 
   // --- levels, results, revive and win streak ---
   // Records a win of the current level: credits the rewards, completes its three-star missions
@@ -346,7 +348,7 @@ class AppData : public SingletonBase<AppData> {
   const MarketConfig* ActiveMarket() const;
   std::vector<OfferPackData> PacksOfType(OfferPackType type) const;
 
-  const platform::Device* device_ = nullptr;
+  platform::Device* device_ = nullptr;
   bool isShowPopupOfferPackMainUI_ = false;
   std::optional<SaveDungeonData> saveDungeonData_;
 };

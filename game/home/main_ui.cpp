@@ -6,6 +6,14 @@
 #include "engine/core/world.h"
 #include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
+#include "game/home/cheat/cheat_release.h"
+#include "game/home/daily/daily_reward_screen.h"
+#include "game/home/guides/popup_detail_guide.h"
+#include "game/home/guides/popup_guide.h"
+#include "game/home/missions/popup_mission.h"
+#include "game/home/missions/popup_mission_done.h"
+#include "game/home/settings/popup_rate.h"
+#include "game/home/settings/setting_ui.h"
 #include "game/home/shell/home_bottom_menu.h"
 #include "game/home/shell/home_rules.h"
 #include "game/home/shell/popup_msg_box.h"
@@ -36,12 +44,24 @@ void MainUI::InitView() {
   }
   BindClick(settingButton, *this, &MainUI::ShowSetting);
   BindClick(missionButton, *this, &MainUI::OnMissionClick);
-  // The cheat sequence (3), the shop screen (4), the purchase, rating, missions, offer, mini
-  // shop, mission toast, potion exchange and guide popups (7) and the settings screen (8) are
-  // not built yet: their steps are skipped, and their entries below only log.
+  // 3.
+  if (CheatRelease* cheats = cheatRelease.get()) cheats->InitView();
+  // 4. The shop screen is not built yet; the daily calendar stands in its place.
+  if (DailyRewardScreen* daily = dailyRewardScreen.get()) daily->InitView();
   // 5.
   if (PopupMsgBox* box = popupMsgBox.get()) box->InitView();
   if (ResourceBarUI* bar = resourceBarUI.get()) bar->InitView();
+  // 7. The purchase, offer, mini shop and potion exchange popups are not built yet.
+  if (PopupRate* rate = popupRate.get()) rate->InitView();
+  if (PopupMission* missions = popupMission.get()) missions->InitView();
+  if (PopupMissionDone* toast = popupMissionDone.get()) toast->InitView();
+  if (PopupGuide* guide = popupGuide.get()) guide->InitView();
+  if (PopupDetailGuide* pages = popupDetailGuide.get()) pages->InitView();
+  // 8.
+  if (SettingUI* settings = settingUI.get()) {
+    settings->InitView();
+    settings->Hide();
+  }
   // 9. The tabs, each showing its page; every page waits off the right edge.
   const float width = canvasRect ? canvasRect->rect().width : 0.0f;
   for (std::size_t i = 0; i < homeButtons.size(); ++i) {
@@ -68,9 +88,12 @@ void MainUI::InitView() {
     });
   }
   UpdateResource();
-  // 13. The rating prompt (14) is not asked while it is not built: asking records the prompt
-  // as shown.
+  // 13.
   if (CanPlayTutorial()) engine::Log::Info("home: the home tutorial is not built yet");
+  // 14. Asking records the prompt as shown, so only a home with the prompt asks.
+  if (AppData* data = AppData::Instance(world()); data != nullptr && popupRate) {
+    if (data->CanShowRatePopup()) popupRate->Show();
+  }
   // 15.
   CheckAndShowOfferPack();
 }

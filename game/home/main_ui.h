@@ -19,10 +19,19 @@
 
 namespace game {
 
+class CheatBarUI;
+class CheatRelease;
+class DailyRewardScreen;
 class HomeBottomMenu;
+class PopupDetailGuide;
+class PopupGuide;
+class PopupMission;
+class PopupMissionDone;
 class PopupMsgBox;
 class PopupPurchaseResult;
+class PopupRate;
 class ResourceBarUI;
+class SettingUI;
 
 // The hub of the home scene: it starts every home screen and popup in a fixed order in its
 // first frame, runs the pages of the bottom menu with their swipe, keeps the resource bar in
@@ -48,6 +57,16 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   engine::Ref<engine::Button> shopButton;
   engine::Ref<engine::Button> missionButton;
   engine::Ref<engine::GameObject> missionBadge;
+  engine::Ref<CheatBarUI> cheatBarUI;  // inert: never started
+  engine::Ref<CheatRelease> cheatRelease;
+  engine::Ref<SettingUI> settingUI;
+  engine::Ref<PopupRate> popupRate;
+  engine::Ref<PopupMission> popupMission;
+  engine::Ref<PopupMissionDone> popupMissionDone;
+  engine::Ref<PopupGuide> popupGuide;
+  engine::Ref<PopupDetailGuide> popupDetailGuide;
+  // The daily calendar in the shop screen's place, until the shop's offers section hosts it.
+  engine::Ref<DailyRewardScreen> dailyRewardScreen;
   float dragThreshold = 100.0f;     // screen pixels a swipe must travel
   float transitionDuration = 0.5f;  // seconds of a page slide
 

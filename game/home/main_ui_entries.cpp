@@ -3,12 +3,15 @@
 #include "engine/core/world.h"
 #include "game/data/app_data.h"
 #include "game/data/config/enum_names.h"
+#include "game/home/guides/popup_detail_guide.h"
+#include "game/home/guides/popup_guide.h"
 #include "game/home/main_ui.h"
+#include "game/home/missions/popup_mission_done.h"
 #include "game/home/shell/popup_msg_box.h"
 
 // The home's entries for the store components, the shop popups, the data store and the
-// upgrade screen. The purchase result, mini shop, potion exchange, offer, mission toast and
-// guide popups and the upgrade screen's tabs are not built yet: their entries log.
+// upgrade screen. The purchase result, mini shop, potion exchange and offer popups and the
+// upgrade screen's tabs are not built yet: their entries log.
 
 namespace game {
 
@@ -45,7 +48,7 @@ void MainUI::CheckAndShowOfferPackForce() {
 }
 
 void MainUI::ShowMissionDone(const MissionItem& mission) {
-  engine::Log::Info("home: mission done: {}", mission.Description);
+  if (PopupMissionDone* toast = popupMissionDone.get()) toast->SetData(mission);
 }
 
 void MainUI::ShowPopupMsg(std::string_view text) {
@@ -57,11 +60,11 @@ void MainUI::ActiveMissionBadge(bool active) {
 }
 
 void MainUI::ShowPopupGuide() {
-  engine::Log::Info("home: the guide menu is not built yet");
+  if (PopupGuide* guide = popupGuide.get()) guide->Show();
 }
 
 void MainUI::ShowPopupDetailGuide(GuideType type) {
-  engine::Log::Info("home: the guide pages are not built yet ({})", EnumName(type));
+  if (PopupDetailGuide* pages = popupDetailGuide.get()) pages->SetData(type);
 }
 
 // --- the upgrade screen's tabs ---

@@ -3,7 +3,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform_tween.h"
 #include "engine/ui/ui_system.h"
+#include "game/home/daily/daily_reward_screen.h"
 #include "game/home/main_ui.h"
+#include "game/home/missions/popup_mission.h"
+#include "game/home/settings/setting_ui.h"
 #include "game/home/shell/home_bottom_menu.h"
 #include "game/home/shell/home_rules.h"
 
@@ -64,16 +67,18 @@ void MainUI::OnEndDrag(engine::PointerEvent& event) {
 
 void MainUI::ShowShopScreen(int tab) {
   PlayClick();
+  // Until the shop screen is built, every tab opens the daily calendar of its offers section.
   engine::Log::Info("home: the shop screen is not built yet (tab {})", tab);
+  if (DailyRewardScreen* daily = dailyRewardScreen.get()) daily->Show();
 }
 
 void MainUI::ShowSetting() {
   PlayClick();
-  engine::Log::Info("home: the settings screen is not built yet");
+  if (SettingUI* settings = settingUI.get()) settings->Show();
 }
 
 void MainUI::OnMissionClick() {
-  engine::Log::Info("home: the missions popup is not built yet");
+  if (PopupMission* missions = popupMission.get()) missions->Show();
 }
 
 void MainUI::Update() {

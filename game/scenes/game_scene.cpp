@@ -22,6 +22,7 @@
 #include "game/battle_ui/reward_screen.h"
 #include "game/data/app_data.h"
 #include "game/data/config/enum_names.h"
+#include "game/home/missions/popup_mission_done.h"
 #include "game/prefabs/ability_prefabs.h"
 #include "game/prefabs/battle_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/dungeon_run_layout.h"
 #include "game/scenes/hud_layout.h"
 #include "game/scenes/loading_layout.h"
+#include "game/scenes/missions_layout.h"
 #include "game/scenes/pause_layout.h"
 #include "game/scenes/potion_exchange_layout.h"
 #include "game/scenes/revive_layout.h"
@@ -110,6 +112,7 @@ void BuildGameScene(engine::World& world) {
   // since the ticket refill opens it when the balance is short.
   manager.gameUI->popupMiniShop = &BuildMiniShopPopup(world, /*withOpenShop=*/false);
   manager.gameUI->popupPurchaseResult = &BuildPurchaseResultPopup(world);
+  manager.gameUI->popupMissionDone = &BuildMissionToast(world);
   manager.loadingView = &BuildLoadingView(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();

@@ -16,6 +16,7 @@
 #include "game/home/shell/home_bottom_menu.h"
 #include "game/home/shell/popup_msg_box.h"
 #include "game/home/shell/resource_bar_ui.h"
+#include "game/scenes/home_progress_layout.h"
 #include "game/scenes/layout_kit.h"
 #include "game/scenes/palette.h"
 
@@ -196,6 +197,7 @@ void BuildMainUIScene(engine::World& world) {
   home.resourceBarUI = &ResourceBar(world, safe);
   TopButtons(world, safe, home);
   home.popupMsgBox = &MessageBox(world);
+  BuildHomeProgress(world, home);
 }
 
 }  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/ui/ui_image.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Slider;
+class World;
+}  // namespace engine
+
+namespace game {
+
+// Pieces shared by the layouts of the home's missions, calendar, guides and settings popups.
+
+// Border of the sliced gold button sprite, in its SVG pixels.
+inline constexpr engine::UiImage::Border kPopupButtonBorder{32, 32, 32, 32};
+
+// A gold button `size` big with the localised caption `key` ("caption" until the table is read).
+engine::Button& CaptionButton(engine::World& world, engine::RectTransform& parent,
+                              const std::string& name, const std::string& key,
+                              const std::string& caption, engine::Vec2 offset, engine::Vec2 size,
+                              int fontSize = 44);
+
+// A button showing `sprite`, `size` big.
+engine::Button& ArtButton(engine::World& world, engine::RectTransform& parent,
+                          const std::string& name, std::string_view sprite, engine::Vec2 offset,
+                          engine::Vec2 size, engine::Color fallback);
+
+// The round close button at a panel's top-right corner.
+engine::Button& CloseButton(engine::World& world, engine::RectTransform& panel,
+                            engine::Vec2 offset);
+
+// A popup's panel `size` big drawn by `sprite`, catching presses.
+engine::RectTransform& PopupPanel(engine::World& world, engine::RectTransform& parent,
+                                  std::string_view sprite, engine::Vec2 offset, engine::Vec2 size);
+
+// A horizontal bar from `track` (sliced) filled by `fill`, with an optional round handle: a
+// slider the player drags when `interactive`, else a progress bar.
+engine::Slider& Bar(engine::World& world, engine::RectTransform& parent, const std::string& name,
+                    engine::Vec2 offset, engine::Vec2 size, std::string_view track,
+                    std::string_view fill, std::string_view handle, bool interactive);
+
+}  // namespace game
