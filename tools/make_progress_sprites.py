@@ -135,14 +135,6 @@ def daily():
         '<defs><radialGradient id="g"><stop offset="0.5" stop-color="#ffe66b" stop-opacity="0.9"/>'
         '<stop offset="1" stop-color="#ffe66b" stop-opacity="0"/></radialGradient></defs>'
         '<rect width="280" height="390" rx="60" fill="url(#g)"/>')
-    svg("daily/lock", 80, 80,
-        f'<path d="M24 38 V26 A16 16 0 0 1 56 26 V38" fill="none" {line(w=8)}/>'
-        f'<rect x="14" y="36" width="52" height="38" rx="8" fill="{GOLD}" {line(w=5)}/>'
-        f'<circle cx="40" cy="54" r="6" fill="{INK}"/>')
-    svg("daily/check", 100, 100,
-        f'<circle cx="50" cy="50" r="42" fill="{GREEN}" {line(w=5)}/>'
-        '<path d="M30 52 L45 66 L72 36" fill="none" stroke="#ffffff" stroke-width="11" '
-        'stroke-linecap="round" stroke-linejoin="round"/>')
     svg("daily/ribbon", 220, 52,
         f'<path d="M4 8 H216 L204 26 L216 44 H4 L16 26 Z" fill="{RED}" {line(w=4)}/>')
     coins = "".join(f'<circle cx="{x}" cy="{y}" r="20" fill="{GOLD}" {line(w=4)}/>'

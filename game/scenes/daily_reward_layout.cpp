@@ -27,9 +27,7 @@ using palette::kGold;
 using palette::kInk;
 using palette::kTitle;
 
-constexpr engine::Color kParchment{0.97f, 0.93f, 0.82f, 1.0f};
 constexpr engine::Color kLocked{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr engine::Color kClaimed{0.37f, 0.68f, 0.29f, 1.0f};
 constexpr engine::Vec2 kItemSize{210, 320};
 
 engine::GameObject& Part(engine::World& world, RectTransform& item, const std::string& name,
@@ -91,13 +89,13 @@ void BuildDay(engine::GameObject& root) {
 
   RectTransform& lock = Place(world, "Lock", item, {}, kItemSize);
   Shade(world, lock, kLocked);
-  Art(world, Place(world, "Padlock", lock, {0, -118}, {60, 60}), "daily/lock", kButton, false);
+  Art(world, Place(world, "Padlock", lock, {0, -118}, {60, 60}), "home/icon_lock", kButton, false);
   day.lockObject = &lock.gameObject();
   RectTransform& claimed = Place(world, "Claimed", item, {}, kItemSize);
   Shade(world, claimed, {1.0f, 1.0f, 1.0f, 0.4f});
   day.claimed = &claimed.gameObject();
   day.iconClaimed =
-      &Part(world, item, "Check", "daily/check", kClaimed, {0, -110}, {90, 90}, false);
+      &Part(world, item, "Check", "missions/done", kDoneGreen, {0, -110}, {90, 90}, false);
   claimed.gameObject().SetActive(false);
 
   RectTransform& claim = Place(world, "Claim", item, {0, -118}, {200, 74});

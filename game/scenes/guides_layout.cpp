@@ -24,7 +24,6 @@ using palette::kButton;
 using palette::kInk;
 using palette::kTitle;
 
-constexpr engine::Color kParchment{0.97f, 0.93f, 0.82f, 1.0f};
 constexpr engine::Vec2 kTopicSize{300, 380};
 constexpr engine::Vec2 kCardSize{660, 560};
 

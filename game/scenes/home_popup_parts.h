@@ -17,6 +17,9 @@ namespace game {
 
 // Pieces shared by the layouts of the home's missions, calendar, guides and settings popups.
 
+// The cards' parchment and the done marks' green, where nothing draws sprites.
+inline constexpr engine::Color kParchment{0.97f, 0.93f, 0.82f, 1.0f};
+inline constexpr engine::Color kDoneGreen{0.37f, 0.68f, 0.29f, 1.0f};
 // Border of the sliced gold button sprite, in its SVG pixels.
 inline constexpr engine::UiImage::Border kPopupButtonBorder{32, 32, 32, 32};
 

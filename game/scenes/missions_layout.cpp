@@ -36,8 +36,6 @@ using palette::kInk;
 using palette::kPanel;
 using palette::kTitle;
 
-constexpr engine::Color kParchment{0.97f, 0.93f, 0.82f, 1.0f};
-constexpr engine::Color kDone{0.37f, 0.68f, 0.29f, 1.0f};
 constexpr engine::Color kBadge{0.86f, 0.2f, 0.16f, 1.0f};
 constexpr engine::Vec2 kPanelSize{1500, 940};
 constexpr engine::Vec2 kChestSize{190, 160};
@@ -111,7 +109,7 @@ MissionItemView& Row(engine::World& world, RectTransform& content, int index) {
   Art(world, key, "missions/key", kButton, false);
   row.keyGameObject = &key.gameObject();
   RectTransform& done = Place(world, "Done", rect, {520, 0}, {96, 96});
-  Art(world, done, "missions/done", kDone, false);
+  Art(world, done, "missions/done", kDoneGreen, false);
   done.gameObject().SetActive(false);
   row.doneGameObject = &done.gameObject();
   return row;
