@@ -30,7 +30,7 @@ constexpr engine::Vec2 kCardSize{660, 560};
 engine::Button& Topic(engine::World& world, RectTransform& panel, const std::string& name,
                       const std::string& key, const std::string& caption, float x) {
   engine::Button& button =
-      ArtButton(world, panel, name, "guides/topic_" + name, {x, -30}, kTopicSize, kButton);
+      ArtButton(world, panel, name, "guides/topic_" + name, kButton, {x, -30}, kTopicSize);
   engine::LocalizedLabel& title =
       Localized(world, RectTransform::Of(button.gameObject()), "Caption", key, caption, 40,
                 {0, -135}, {260, 70}, kInk);
@@ -81,9 +81,9 @@ PopupDetailGuide& BuildPopupDetailGuide(engine::World& world) {
   Card(world, panel, -360, guide.image1, guide.title1, guide.description1);
   Card(world, panel, 360, guide.image2, guide.title2, guide.description2);
   guide.backButton =
-      &ArtButton(world, panel, "Back", "guides/arrow_back", {-760, -20}, {110, 130}, kButton);
+      &ArtButton(world, panel, "Back", "guides/arrow_back", kButton, {-760, -20}, {110, 130});
   guide.nextButton =
-      &ArtButton(world, panel, "Next", "guides/arrow_next", {760, -20}, {110, 130}, kButton);
+      &ArtButton(world, panel, "Next", "guides/arrow_next", kButton, {760, -20}, {110, 130});
   screen.gameObject().SetActive(false);
   return guide;
 }

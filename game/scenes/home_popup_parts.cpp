@@ -19,34 +19,10 @@ constexpr engine::Color kFill{0.45f, 0.8f, 0.35f, 1.0f};
 
 }  // namespace
 
-engine::Button& CaptionButton(engine::World& world, engine::RectTransform& parent,
-                              const std::string& name, const std::string& key,
-                              const std::string& caption, engine::Vec2 offset, engine::Vec2 size,
-                              int fontSize) {
-  engine::RectTransform& rect = Place(world, name, parent, offset, size);
-  engine::UiImage& image =
-      SlicedArt(world, rect, "ui/popup_button", palette::kButton, kPopupButtonBorder);
-  auto& button = rect.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&image);
-  Localized(world, rect, "Caption", key, caption, fontSize, {0, 4}, {size.x - 30, size.y - 10},
-            palette::kInk);
-  return button;
-}
-
-engine::Button& ArtButton(engine::World& world, engine::RectTransform& parent,
-                          const std::string& name, std::string_view sprite, engine::Vec2 offset,
-                          engine::Vec2 size, engine::Color fallback) {
-  engine::RectTransform& rect = Place(world, name, parent, offset, size);
-  engine::UiImage& image = Art(world, rect, sprite, fallback);
-  auto& button = rect.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&image);
-  return button;
-}
-
 engine::Button& CloseButton(engine::World& world, engine::RectTransform& panel,
                             engine::Vec2 offset) {
-  return ArtButton(world, panel, "Close", "home/button_close", offset, {110, 110},
-                   palette::kButton);
+  return ArtButton(world, panel, "Close", "home/button_close", palette::kButton, offset,
+                   {110, 110});
 }
 
 engine::RectTransform& PopupPanel(engine::World& world, engine::RectTransform& parent,

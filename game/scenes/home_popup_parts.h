@@ -20,20 +20,6 @@ namespace game {
 // The cards' parchment and the done marks' green, where nothing draws sprites.
 inline constexpr engine::Color kParchment{0.97f, 0.93f, 0.82f, 1.0f};
 inline constexpr engine::Color kDoneGreen{0.37f, 0.68f, 0.29f, 1.0f};
-// Border of the sliced gold button sprite, in its SVG pixels.
-inline constexpr engine::UiImage::Border kPopupButtonBorder{32, 32, 32, 32};
-
-// A gold button `size` big with the localised caption `key` ("caption" until the table is read).
-engine::Button& CaptionButton(engine::World& world, engine::RectTransform& parent,
-                              const std::string& name, const std::string& key,
-                              const std::string& caption, engine::Vec2 offset, engine::Vec2 size,
-                              int fontSize = 44);
-
-// A button showing `sprite`, `size` big.
-engine::Button& ArtButton(engine::World& world, engine::RectTransform& parent,
-                          const std::string& name, std::string_view sprite, engine::Vec2 offset,
-                          engine::Vec2 size, engine::Color fallback);
-
 // The round close button at a panel's top-right corner.
 engine::Button& CloseButton(engine::World& world, engine::RectTransform& panel,
                             engine::Vec2 offset);

@@ -174,7 +174,7 @@ PopupMission& BuildPopupMission(engine::World& world) {
   }
   popup.scroll = &MissionList(world, panel, popup, RowCount(world));
   popup.claimButton =
-      &CaptionButton(world, panel, "Claim", "TITLE_CLAIM", "Claim", {0, -405}, {380, 110});
+      &PopupButton(world, panel, "Claim", "TITLE_CLAIM", "Claim", {0, -405}, {380, 110});
   popup.rewardParent = &RewardBubble(world, strip, popup);
   screen.gameObject().SetActive(false);
   return popup;

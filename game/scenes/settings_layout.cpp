@@ -49,9 +49,9 @@ SettingUI& BuildSettingUI(engine::World& world) {
   settings.musicSlider = &Volume(world, panel, "music", "TITLE_MUSIC", "Music", 150);
   settings.effectSlider = &Volume(world, panel, "effect", "TITLE_EFFECTS", "Effects", -10);
   settings.languageButton =
-      &CaptionButton(world, panel, "Language", "TITLE_LANGUAGE", "Language", {0, -170}, {440, 110});
+      &PopupButton(world, panel, "Language", "TITLE_LANGUAGE", "Language", {0, -170}, {440, 110});
   settings.backButton =
-      &CaptionButton(world, panel, "Back", "BUTTON_BACK", "Back", {0, -300}, {320, 110});
+      &PopupButton(world, panel, "Back", "BUTTON_BACK", "Back", {0, -300}, {320, 110});
   screen.gameObject().SetActive(false);
   settings.popupLanguage = &BuildPopupLanguage(world, "SettingLanguageCanvas");
   return settings;
@@ -74,9 +74,9 @@ PopupRate& BuildPopupRate(engine::World& world) {
                                            {0, -40}, {860, 110}, engine::Color::White());
   text.gameObject().GetComponent<engine::Label>()->SetWrap(true);
   rate.laterButton =
-      &CaptionButton(world, panel, "Later", "BUTTON_LATER", "Later", {-200, -220}, {320, 110});
+      &PopupButton(world, panel, "Later", "BUTTON_LATER", "Later", {-200, -220}, {320, 110});
   rate.submitButton =
-      &CaptionButton(world, panel, "Submit", "BUTTON_RATE", "Rate", {200, -220}, {320, 110});
+      &PopupButton(world, panel, "Submit", "BUTTON_RATE", "Rate", {200, -220}, {320, 110});
   screen.gameObject().SetActive(false);
   return rate;
 }
