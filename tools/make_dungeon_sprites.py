@@ -10,11 +10,12 @@ art. Run from anywhere: tools/make_dungeon_sprites.py
 """
 import math
 import os
+import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites")
-INK = "#3b2a20"
-SW = 4  # outline width
-PANEL = "#45332a"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_hud_sprites import INK, WOOD_DARK, line, svg  # noqa: E402
+
+PANEL = WOOD_DARK
 CARD = "#5a4334"
 TRIM = "#e8c259"
 GOLD = "#f2c230"
@@ -25,18 +26,6 @@ WOOD = "#9b6a3c"
 WOOD_SHADE = "#6e4826"
 IRON = "#6f7d8c"
 IRON_SHADE = "#4a5562"
-
-
-def svg(path, w, h, body):
-    full = os.path.join(ROOT, path + ".svg")
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-                  f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
-def line(w=SW):
-    return f'stroke="{INK}" stroke-width="{w}" stroke-linejoin="round" stroke-linecap="round"'
 
 
 def framed(w, h, fill, radius=26, trim=True, outline=6):

@@ -1,5 +1,7 @@
 #include "game/home/popup_motion.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
@@ -33,10 +35,11 @@ void PopupMotion::Show(engine::GameObject& popup, engine::RectTransform* panel, 
 }
 
 void PopupMotion::Hide(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,
-                       float seconds, Clock clock) {
+                       float seconds, Clock clock, std::function<void()> onHidden) {
   shown_ = false;
   if (panel == nullptr) {
     popup.SetActive(false);
+    if (onHidden) onHidden();
     return;
   }
   engine::TweenManager& tweens = popup.world().tweens();
@@ -45,8 +48,12 @@ void PopupMotion::Hide(engine::GameObject& popup, engine::RectTransform* panel, 
       engine::TweenAnchoredPosition(tweens, *panel, BelowScreen(*panel, rest), seconds);
   slide.SetUnscaled(clock == Clock::Real);
   engine::Ref<engine::GameObject> target(&popup);
-  slide.OnComplete([target] {
-    if (engine::GameObject* object = target.get()) object->SetActive(false);
+  // A show kills the slide, so this never runs for a popup shown again.
+  slide.OnComplete([target, onHidden = std::move(onHidden)] {
+    engine::GameObject* object = target.get();
+    if (object == nullptr) return;
+    object->SetActive(false);
+    if (onHidden) onHidden();
   });
 }
 

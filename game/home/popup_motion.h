@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/math.h"
 
 namespace engine {
@@ -23,10 +25,11 @@ class PopupMotion {
   // it) to `rest` in `seconds`. Without a panel the popup is only activated.
   void Show(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,
             float seconds, Clock clock);
-  // Slides `panel` down below the screen in `seconds`, then deactivates `popup`. Without a
-  // panel the popup goes at once.
+  // Slides `panel` down below the screen in `seconds`, then deactivates `popup` and runs
+  // `onHidden` (unless the popup was shown again meanwhile). Without a panel the popup goes at
+  // once.
   void Hide(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,
-            float seconds, Clock clock);
+            float seconds, Clock clock, std::function<void()> onHidden = {});
   // Between a Show and the next Hide.
   bool shown() const { return shown_; }
 

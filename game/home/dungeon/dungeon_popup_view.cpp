@@ -69,29 +69,14 @@ void DungeonPopupView::Show(int waveIndex) {
     RefreshData(record ? *record : dungeon_view::ReadDungeon(*data, dungeonData_->nameLevel));
     CheckTicket();
   }
-  shown_ = true;
-  gameObject().SetActive(true);
-  if (engine::RectTransform* panel = popup.get()) {
-    panel->SetAnchoredPosition({positionPopup_.x, -dungeon_view::ScreenHeight(*this)});
-    dungeon_view::SlidePanel(world(), *panel, positionPopup_);
-  }
+  motion_.Show(gameObject(), popup.get(), positionPopup_, dungeon_view::kSlideSeconds,
+               PopupMotion::Clock::Real);
 }
 
 void DungeonPopupView::Hide() {
-  shown_ = false;
   activeTimer_ = false;
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) {
-    gameObject().SetActive(false);
-    return;
-  }
-  engine::Ref<DungeonPopupView> self(this);
-  dungeon_view::SlidePanel(world(), *panel, {positionPopup_.x, -dungeon_view::ScreenHeight(*this)})
-      .OnComplete([self] {
-        if (DungeonPopupView* view = self.get(); view != nullptr && !view->shown()) {
-          view->gameObject().SetActive(false);
-        }
-      });
+  motion_.Hide(gameObject(), popup.get(), positionPopup_, dungeon_view::kSlideSeconds,
+               PopupMotion::Clock::Real);
 }
 
 void DungeonPopupView::GrantMilestones(SaveDungeonLevel& record, int waveIndex) {
@@ -191,7 +176,7 @@ void DungeonPopupView::OnMultiplyUpgrade() {
 
 void DungeonPopupView::Upgrade(bool speed) {
   AppData* data = Data();
-  if (!shown_ || data == nullptr || dungeonData_ == nullptr) return;
+  if (!shown() || data == nullptr || dungeonData_ == nullptr) return;
   SaveDungeonLevel record = dungeon_view::ReadDungeon(*data, dungeonData_->nameLevel);
   const auto& steps = speed ? dungeonData_->SpeedUpgrades : dungeonData_->MultiplyUpgrades;
   std::int32_t& level = speed ? record.UpgradeSpeed : record.UpgradeMultiply;
@@ -237,7 +222,7 @@ void DungeonPopupView::ShowTickets(const TicketView& view) {
 
 void DungeonPopupView::OnPlay() {
   AppData* data = Data();
-  if (!shown_ || data == nullptr || dungeonData_ == nullptr) return;
+  if (!shown() || data == nullptr || dungeonData_ == nullptr) return;
   SaveDungeonLevel record = dungeon_view::ReadDungeon(*data, dungeonData_->nameLevel);
   if (auto* smith = world().FindObjectOfType<BlackSmithDungeon>()) {
     smith->Init(&record, *dungeonData_);
@@ -266,7 +251,7 @@ void DungeonPopupView::OnPlay() {
 }
 
 void DungeonPopupView::OnExitClick() {
-  if (!shown_) return;
+  if (!shown()) return;
   if (GameManager* manager = GameManager::Instance(world())) manager->SetTimeScale(1.0f);
   world().LoadScene(kMainUIScene);
 }

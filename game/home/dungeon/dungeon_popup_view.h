@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/data/save/save_dungeon_data.h"
 #include "game/home/dungeon/dungeon_tickets.h"
+#include "game/home/popup_motion.h"
 
 namespace game {
 
@@ -77,7 +78,7 @@ class DungeonPopupView : public engine::Component {
   // The ticket display, adding the tickets due.
   void CheckTicket();
 
-  bool shown() const { return shown_; }
+  bool shown() const { return motion_.shown(); }
   bool activeTimer() const { return activeTimer_; }
   int skull() const { return skull_; }
   int priceSpeed() const { return priceSpeed_; }
@@ -107,7 +108,7 @@ class DungeonPopupView : public engine::Component {
   int priceSpeed_ = 0;
   int priceMulty_ = 0;
   bool activeTimer_ = false;
-  bool shown_ = false;
+  PopupMotion motion_;
 };
 
 }  // namespace game

@@ -6,8 +6,6 @@
 
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
-#include "engine/tween/tween_manager.h"
-#include "engine/ui/rect_transform_tween.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/app_data.h"
 #include "game/prefabs/sprite_loading.h"
@@ -37,24 +35,6 @@ void ShowCurrencyIcon(engine::World& world, engine::UiImage* icon, TypeCurrency 
     return;
   }
   SetSprite(world, *icon, gem ? data.gemSprite() : data.goldSprite());
-}
-
-float ScreenHeight(const engine::Component& component) {
-  float height = 1080.0f;
-  for (const engine::Transform* t = &component.transform(); t != nullptr; t = t->parent()) {
-    if (const auto* rect = t->gameObject().GetComponent<engine::RectTransform>()) {
-      height = rect->size().y;
-    }
-  }
-  return height;
-}
-
-engine::Tween SlidePanel(engine::World& world, engine::RectTransform& panel, engine::Vec2 to) {
-  engine::TweenManager& tweens = world.tweens();
-  tweens.Kill(panel);
-  engine::Tween tween = engine::TweenAnchoredPosition(tweens, panel, to, kSlideSeconds);
-  tween.SetUnscaled();
-  return tween;
 }
 
 void ShowWinLoseAd(engine::World& world, bool& pending, std::function<void()> onReward) {

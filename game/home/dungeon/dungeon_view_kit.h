@@ -6,13 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/rect_transform.h"
 #include "game/data/config/enumerations.h"
 #include "game/data/save/save_dungeon_data.h"
 
 namespace engine {
-class Component;
 class UiImage;
 class World;
 }  // namespace engine
@@ -39,12 +36,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
 // sprites the icon takes the currency's colour instead, so it still tells them apart.
 void ShowCurrencyIcon(engine::World& world, engine::UiImage* icon, TypeCurrency currency,
                       const AppData& data);
-
-// The height of the interface rectangle that `component` lies in (reference pixels).
-float ScreenHeight(const engine::Component& component);
-
-// Slides `panel` to `to` on real time, ending any slide it was making.
-engine::Tween SlidePanel(engine::World& world, engine::RectTransform& panel, engine::Vec2 to);
 
 // The ad Show event, then a rewarded ad whose reward sends RewardReceived before `onReward`.
 // Nothing at all while `pending` says an ad asked for by the caller may still be showing:

@@ -43,37 +43,26 @@ void PopupCollectDungeon::SetData(int amount, int waveIndex) {
 }
 
 void PopupCollectDungeon::Show() {
-  shown_ = true;
-  gameObject().SetActive(true);
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) return;
-  panel->SetAnchoredPosition({popupPosition_.x, -dungeon_view::ScreenHeight(*this)});
-  dungeon_view::SlidePanel(world(), *panel, popupPosition_);
+  motion_.Show(gameObject(), popup.get(), popupPosition_, dungeon_view::kSlideSeconds,
+               PopupMotion::Clock::Real);
 }
 
 void PopupCollectDungeon::Hide() {
   // A popup sliding out takes no presses: a second close would open the lobby twice.
-  if (!shown_) return;
-  shown_ = false;
+  if (!shown()) return;
   engine::Ref<PopupCollectDungeon> self(this);
-  auto close = [self] {
-    PopupCollectDungeon* view = self.get();
-    if (view == nullptr || view->shown()) return;
-    view->gameObject().SetActive(false);
-    GameUI* ui = GameUI::Instance(view->world());
-    if (ui != nullptr) ui->ShowDungeonPopup(view->waveIndex());
-  };
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) {
-    close();
-    return;
-  }
-  dungeon_view::SlidePanel(world(), *panel, {popupPosition_.x, -dungeon_view::ScreenHeight(*this)})
-      .OnComplete(close);
+  motion_.Hide(gameObject(), popup.get(), popupPosition_, dungeon_view::kSlideSeconds,
+               PopupMotion::Clock::Real, [self] {
+                 PopupCollectDungeon* view = self.get();
+                 if (view == nullptr) return;
+                 if (GameUI* ui = GameUI::Instance(view->world())) {
+                   ui->ShowDungeonPopup(view->waveIndex());
+                 }
+               });
 }
 
 void PopupCollectDungeon::OnAdClick() {
-  if (!shown_) return;
+  if (!shown()) return;
   const engine::Ref<PopupCollectDungeon> self(this);
   const engine::Ref<AppData> store(AppData::Instance(world()));
   dungeon_view::ShowWinLoseAd(
@@ -84,7 +73,7 @@ void PopupCollectDungeon::OnAdClick() {
         if (view == nullptr) return;
         view->adPending_ = false;
         // Closed meanwhile, or showing a later run: nothing to show.
-        if (!view->shown_ || view->run_ != run) return;
+        if (!view->shown() || view->run_ != run) return;
         if (engine::Label* text = view->valueCollectText.get()) {
           text->SetText(fmt::format("{} +{}", amount, amount));
         }

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/home/popup_motion.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ class PopupCollectDungeon : public engine::Component {
 
   int amountCollect() const { return amountCollect_; }
   int waveIndex() const { return waveIndex_; }
-  bool shown() const { return shown_; }
+  bool shown() const { return motion_.shown(); }
   bool adPending() const { return adPending_; }
 
  private:
@@ -48,7 +49,7 @@ class PopupCollectDungeon : public engine::Component {
   int waveIndex_ = 0;
   std::string nameDungeon_;
   int run_ = 0;  // counts the runs shown, so a late ad reward finds whether it is still on
-  bool shown_ = false;
+  PopupMotion motion_;
   bool adPending_ = false;
 };
 

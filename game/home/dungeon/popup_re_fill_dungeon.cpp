@@ -51,34 +51,19 @@ void PopupReFillDungeon::SetData(const PriceValue& price, std::string nameDungeo
 }
 
 void PopupReFillDungeon::Show() {
-  shown_ = true;
-  gameObject().SetActive(true);
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) return;
-  panel->SetAnchoredPosition({mainPosition_.x, -dungeon_view::ScreenHeight(*this)});
-  dungeon_view::SlidePanel(world(), *panel, mainPosition_);
+  motion_.Show(gameObject(), popup.get(), mainPosition_, dungeon_view::kSlideSeconds,
+               PopupMotion::Clock::Real);
 }
 
 void PopupReFillDungeon::Hide() {
   // A popup sliding out takes no presses.
-  if (!shown_) return;
-  shown_ = false;
-  engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) {
-    gameObject().SetActive(false);
-    return;
-  }
-  engine::Ref<PopupReFillDungeon> self(this);
-  dungeon_view::SlidePanel(world(), *panel, {mainPosition_.x, -dungeon_view::ScreenHeight(*this)})
-      .OnComplete([self] {
-        if (PopupReFillDungeon* view = self.get(); view != nullptr && !view->shown()) {
-          view->gameObject().SetActive(false);
-        }
-      });
+  if (!shown()) return;
+  motion_.Hide(gameObject(), popup.get(), mainPosition_, dungeon_view::kSlideSeconds,
+               PopupMotion::Clock::Real);
 }
 
 void PopupReFillDungeon::OnBuyClick() {
-  if (!shown_) return;
+  if (!shown()) return;
   AppData* data = AppData::Instance(world());
   if (data == nullptr) return;
   if (Balance(*data, price_.TypeCurrency) < price_.price) {
@@ -98,7 +83,7 @@ void PopupReFillDungeon::OnBuyClick() {
 }
 
 void PopupReFillDungeon::OnAdClick() {
-  if (!shown_) return;
+  if (!shown()) return;
   const engine::Ref<PopupReFillDungeon> self(this);
   const engine::Ref<AppData> store(AppData::Instance(world()));
   dungeon_view::ShowWinLoseAd(world(), adPending_, [self, store, name = nameDungeon_] {

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/config/price_value.h"
+#include "game/home/popup_motion.h"
 
 namespace game {
 
@@ -40,7 +41,7 @@ class PopupReFillDungeon : public engine::Component {
   void OnAdClick();
 
   const PriceValue& price() const { return price_; }
-  bool shown() const { return shown_; }
+  bool shown() const { return motion_.shown(); }
   bool adPending() const { return adPending_; }
 
  private:
@@ -48,7 +49,7 @@ class PopupReFillDungeon : public engine::Component {
   PriceValue price_;
   std::string nameDungeon_;
   std::function<void()> onRefreshTicket_;
-  bool shown_ = false;
+  PopupMotion motion_;
   bool adPending_ = false;
 };
 
