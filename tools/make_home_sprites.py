@@ -261,11 +261,104 @@ def star(name, face, shade):
         f'<path d="M50 20 L56 42 L50 48 Z" fill="{shade}" opacity="0.6"/>')
 
 
+# --- level map --------------------------------------------------------------------------------
+def level_map():
+    svg("home/map_ground", 1920, 1080, meadow(1920, 1080, 11))
+    # A level's medallion: a gold coin with a darker rim; its number is a label over it.
+    svg("home/level_button", 150, 150,
+        f'<circle cx="75" cy="80" r="66" fill="#b88a2c" {line(w=6)}/>'
+        f'<circle cx="75" cy="73" r="66" fill="{GOLD}" {line(w=6)}/>'
+        '<circle cx="75" cy="73" r="50" fill="none" stroke="#b88a2c" stroke-width="5"/>'
+        '<path d="M35 46 A50 50 0 0 1 100 28" fill="none" stroke="#ffffff" stroke-width="8" '
+        'stroke-linecap="round" opacity="0.5"/>')
+    svg("home/tutorial_flag", 150, 150,
+        f'<circle cx="75" cy="80" r="66" fill="#3f7f31" {line(w=6)}/>'
+        f'<circle cx="75" cy="73" r="66" fill="{GREEN}" {line(w=6)}/>'
+        f'<path d="M58 112 V34" {line(w=7)}/>'
+        f'<path d="M60 36 L108 50 L60 66 Z" fill="{CREAM}" {line(w=5)}/>')
+    svg("home/dungeon_gate", 190, 190,
+        f'<path d="M20 178 V70 Q95 0 170 70 V178 Z" fill="#6d6877" {line(w=6)}/>'
+        + "".join(f'<rect x="{x}" y="{y}" width="34" height="20" fill="#5a5563" {line(w=3)}/>'
+                  for x, y in ((30, 100), (126, 100), (30, 140), (126, 140), (46, 64), (110, 64)))
+        + f'<path d="M58 178 V108 Q95 66 132 108 V178 Z" fill="#2c2633" {line(w=6)}/>'
+        + f'<circle cx="80" cy="120" r="7" fill="#ff6a3d"/><circle cx="110" cy="120" r="7" '
+          'fill="#ff6a3d"/>'
+        + f'<path d="M84 150 Q95 160 106 150" fill="none" stroke="#ff6a3d" stroke-width="5"/>')
+    svg("home/name_plate", 120, 54,
+        f'<rect x="3" y="3" width="114" height="48" rx="20" fill="{WOOD_DARK}" {line(w=5)}/>')
+    svg("home/path_dot", 40, 24,
+        f'<path d="M4 4 L36 12 L4 20 L12 12 Z" fill="#7a5232" stroke="{CREAM}" stroke-width="3" '
+        'stroke-linejoin="round"/>')
+    svg("home/hand", 120, 120,
+        f'<path d="M52 108 V40 A10 10 0 0 1 72 40 V70 L96 74 A10 10 0 0 1 104 86 L96 110 Z" '
+        f'fill="#ffd9b3" {line(w=5)}/>'
+        f'<path d="M72 70 V60 M84 72 V64" {line(w=4)}/>')
+    arrow_left = f'<path d="M70 22 L30 50 L70 78 Z" fill="{CREAM}" {line(w=6)}/>'
+    gold_button("home/button_back", in_frame(arrow_left, 21, 17, 78))
+    hammer = (f'<path d="M30 80 L62 48" stroke="#7a5232" stroke-width="14" stroke-linecap="round"/>'
+              f'<path d="M30 80 L62 48" {line(w=4)} fill="none" opacity="0"/>'
+              f'<rect x="48" y="18" width="44" height="26" rx="5" fill="#9aa3ad" '
+              f'transform="rotate(45 70 31)" {line(w=5)}/>')
+    gold_button("home/button_upgrade", in_frame(hammer, 21, 17, 78))
+    book = (f'<rect x="20" y="18" width="60" height="66" rx="6" fill="{CREAM}" {line(w=6)}/>'
+            f'<path d="M50 18 V84" {line(w=4)}/>'
+            f'<path d="M40 40 Q40 28 50 28 Q60 28 60 38 Q60 46 50 50 V58" fill="none" '
+            f'stroke="{INK}" stroke-width="7" stroke-linecap="round"/>'
+            f'<circle cx="50" cy="70" r="5" fill="{INK}"/>')
+    gold_button("home/button_guide", in_frame(book, 21, 17, 78))
+    svg("home/button_info", 70, 70,
+        f'<circle cx="35" cy="35" r="30" fill="{GOLD}" {line(w=5)}/>'
+        f'<path d="M35 30 V52" stroke="{INK}" stroke-width="8" stroke-linecap="round"/>'
+        f'<circle cx="35" cy="19" r="5" fill="{INK}"/>')
+
+
+# --- pre-level popups -------------------------------------------------------------------------
+def pre_level():
+    panel("home/panel_pre_level", 1500, 900)
+    panel("home/panel_suggest", 1000, 560)
+    svg("home/gift_panel", 460, 420,
+        f'<rect x="3" y="3" width="454" height="414" rx="26" fill="#5a4334" {line(w=5)}/>')
+    plain_button("home/button_green", "#7cc35f", "#3f7f31")
+    svg("home/slot", 150, 150,
+        f'<rect x="5" y="5" width="140" height="140" rx="24" fill="#5a4334" {line(w=6)}/>'
+        f'<rect x="18" y="18" width="114" height="114" rx="16" fill="#45332a"/>')
+    svg("home/slot_locked", 150, 150,
+        f'<rect x="5" y="5" width="140" height="140" rx="24" fill="#7d7468" {line(w=6)}/>'
+        f'<rect x="18" y="18" width="114" height="114" rx="16" fill="#6a6257"/>')
+    svg("home/weapon_card", 170, 210,
+        f'<rect x="4" y="4" width="162" height="202" rx="20" fill="{PARCHMENT}" {line(w=6)}/>'
+        f'<rect x="4" y="150" width="162" height="56" rx="20" fill="{PARCHMENT_SHADE}"/>'
+        f'<rect x="4" y="4" width="162" height="202" rx="20" fill="none" {line(w=6)}/>')
+    svg("home/ability_card", 130, 130,
+        f'<rect x="4" y="4" width="122" height="122" rx="20" fill="{PARCHMENT}" {line(w=6)}/>')
+    svg("home/level_mark", 30, 30,
+        f'<circle cx="15" cy="15" r="11" fill="#ffffff" {line(w=4)}/>')
+    svg("home/arrow_upgrade", 60, 60,
+        f'<path d="M30 6 L54 32 H40 V54 H20 V32 H6 Z" fill="{GREEN}" {line(w=5)}/>')
+    svg("home/glow", 170, 170,
+        '<defs><radialGradient id="g"><stop offset="0.45" stop-color="#ffe066" '
+        'stop-opacity="1"/><stop offset="1" stop-color="#ffe066" stop-opacity="0"/>'
+        '</radialGradient></defs><circle cx="85" cy="85" r="85" fill="url(#g)"/>')
+    bag = (f'<path d="M30 50 Q20 120 65 124 Q110 120 100 50 Z" fill="#b07a45" {line(w=6)}/>'
+           f'<path d="M42 50 Q65 30 88 50" fill="none" {line(w=6)}/>')
+    svg("home/bag_closed", 130, 130,
+        bag + f'<path d="M46 46 Q65 56 84 46" fill="none" stroke="{RED}" stroke-width="8"/>')
+    svg("home/bag_open", 130, 130,
+        bag + f'<ellipse cx="65" cy="50" rx="36" ry="12" fill="#6b4a2b" {line(w=5)}/>'
+        + f'<circle cx="55" cy="40" r="12" fill="{GOLD}" {line(w=4)}/>'
+        + f'<circle cx="76" cy="36" r="10" fill="#73d9f2" {line(w=4)}/>')
+    svg("home/circle_gray", 70, 70, f'<circle cx="35" cy="35" r="29" fill="#8d8478" {line(w=5)}/>')
+    svg("home/circle_yellow", 70, 70,
+        f'<circle cx="35" cy="35" r="29" fill="#ffeb04" {line(w=5)}/>')
+
+
 def main():
     splash()
     title_ribbon()
     language_popup()
     shell()
+    level_map()
+    pre_level()
 
 
 if __name__ == "__main__":

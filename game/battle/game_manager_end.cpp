@@ -162,17 +162,8 @@ void GameManager::RestartGame() {
 
 std::optional<SaveGameData> GameManager::ReadCheckpoint(const LevelData& level) const {
   AppData* data = Data();
-  // Dungeon names may equal level names: a dungeon never uses a level's checkpoint.
-  if (data == nullptr || data->isDungeon()) return std::nullopt;
-  std::optional<SaveGameData> saved = data->saveSystem().loadGameData();
-  if (!saved || saved->levelName != level.nameLevel) return std::nullopt;
-  // The file is outside input: what no battle of this level could have saved is not used.
-  CheckpointLimits limits;
-  const double capacity = std::ceil(data->GetEnergyCapacity());
-  limits.maxEnergy = static_cast<std::int32_t>(
-      std::clamp(capacity, 0.0, double{std::numeric_limits<std::int32_t>::max()}));
-  if (!CheckpointFits(*saved, level, limits)) return std::nullopt;
-  return saved;
+  if (data == nullptr) return std::nullopt;
+  return UsableCheckpoint(*data, level);
 }
 
 std::optional<SaveGameData> GameManager::ReadCurrentCheckpoint() {

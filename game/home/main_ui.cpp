@@ -10,8 +10,13 @@
 #include "game/home/daily/daily_reward_screen.h"
 #include "game/home/guides/popup_detail_guide.h"
 #include "game/home/guides/popup_guide.h"
+#include "game/home/level_map/level_item_view.h"
+#include "game/home/level_map/level_ui.h"
 #include "game/home/missions/popup_mission.h"
 #include "game/home/missions/popup_mission_done.h"
+#include "game/home/pre_level/popup_confirm_level.h"
+#include "game/home/pre_level/popup_confirm_save_level.h"
+#include "game/home/pre_level/popup_suggest_upgrade.h"
 #include "game/home/settings/popup_rate.h"
 #include "game/home/settings/setting_ui.h"
 #include "game/home/shell/home_bottom_menu.h"
@@ -44,14 +49,28 @@ void MainUI::InitView() {
   }
   BindClick(settingButton, *this, &MainUI::ShowSetting);
   BindClick(missionButton, *this, &MainUI::OnMissionClick);
+  // 2. The map hides itself, and the pre-level popup with it.
+  if (LevelUI* map = levelUI.get()) {
+    map->InitView();
+    map->Hide();
+  }
   // 3.
   if (CheatRelease* cheats = cheatRelease.get()) cheats->InitView();
   // 4. The shop screen is not built yet; the daily calendar stands in its place.
   if (DailyRewardScreen* daily = dailyRewardScreen.get()) daily->InitView();
   // 5.
+  PopupConfirmLevel* preLevel = popupConfirmLevel.get();
+  if (preLevel != nullptr) preLevel->InitView();
   if (PopupMsgBox* box = popupMsgBox.get()) box->InitView();
   if (ResourceBarUI* bar = resourceBarUI.get()) bar->InitView();
+  if (preLevel != nullptr) preLevel->Hide();
+  // 6.
+  if (PopupConfirmSaveLevel* prompt = popupConfirmSaveLevel.get()) {
+    prompt->InitView();
+    prompt->Hide();
+  }
   // 7. The purchase, offer, mini shop and potion exchange popups are not built yet.
+  if (PopupSuggestUpgrade* suggestion = popupSuggestUprade.get()) suggestion->InitView();
   if (PopupRate* rate = popupRate.get()) rate->InitView();
   if (PopupMission* missions = popupMission.get()) missions->InitView();
   if (PopupMissionDone* toast = popupMissionDone.get()) toast->InitView();
@@ -81,6 +100,10 @@ void MainUI::InitView() {
   }
   // 10.
   SetDefaultPanel(0);
+  // 11.
+  for (const engine::Ref<SeasonItemView>& season : seasonItems) {
+    if (season) season->InitView();
+  }
   // 12. The balances, now and after every change; the subscription goes with the scene.
   if (AppData* data = AppData::Instance(world())) {
     resourceSubscription_ = data->SubscribeChangeResource([self] {

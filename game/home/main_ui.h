@@ -23,6 +23,9 @@ class CheatBarUI;
 class CheatRelease;
 class DailyRewardScreen;
 class HomeBottomMenu;
+class LevelUI;
+class PopupConfirmLevel;
+class PopupConfirmSaveLevel;
 class PopupDetailGuide;
 class PopupGuide;
 class PopupMission;
@@ -30,7 +33,9 @@ class PopupMissionDone;
 class PopupMsgBox;
 class PopupPurchaseResult;
 class PopupRate;
+class PopupSuggestUpgrade;
 class ResourceBarUI;
+class SeasonItemView;
 class SettingUI;
 
 // The hub of the home scene: it starts every home screen and popup in a fixed order in its
@@ -41,17 +46,23 @@ class SettingUI;
 //
 // Screens that are not built yet keep their entries here, under the names their callers use;
 // each logs what it would show. The implementation is split: main_ui.cpp (start-up, balances,
-// tutorial gate, offers), main_ui_pages.cpp (pages, swipe, safe area), main_ui_entries.cpp
-// (entries for the store, the shop, the data store and the upgrade screen).
+// tutorial gate, offers), main_ui_pages.cpp (pages, swipe, safe area), main_ui_road.cpp (the
+// level map and the road into a battle), main_ui_entries.cpp (entries for the store, the
+// shop, the data store and the upgrade screen).
 class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
  public:
   // Scene data.
   engine::Ref<engine::RectTransform> canvasRect;  // its width is the page-slide distance
   engine::Ref<ResourceBarUI> resourceBarUI;
+  std::vector<engine::Ref<SeasonItemView>> seasonItems;
+  engine::Ref<LevelUI> levelUI;  // the level map, owner of the upgrade screen
+  engine::Ref<PopupConfirmLevel> popupConfirmLevel;
   std::vector<engine::Ref<HomeBottomMenu>> homeButtons;  // tab i shows page i
   std::vector<engine::Ref<engine::RectTransform>> panels;
   engine::Ref<PopupMsgBox> popupMsgBox;
   engine::Ref<PopupPurchaseResult> popupPurchaseResult;
+  engine::Ref<PopupConfirmSaveLevel> popupConfirmSaveLevel;
+  engine::Ref<PopupSuggestUpgrade> popupSuggestUprade;
   engine::Ref<engine::RectTransform> panel;  // fitted to the screen's safe area
   engine::Ref<engine::Button> settingButton;
   engine::Ref<engine::Button> shopButton;
@@ -69,6 +80,8 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   engine::Ref<DailyRewardScreen> dailyRewardScreen;
   float dragThreshold = 100.0f;     // screen pixels a swipe must travel
   float transitionDuration = 0.5f;  // seconds of a page slide
+  // Game seconds between opening the level map and filling it.
+  static constexpr double kMapFillDelay = 0.5;
 
   // --- start-up ---
   void InitView();
@@ -85,6 +98,9 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   void OnBeginDrag(engine::PointerEvent& event) override;
   void OnDrag(engine::PointerEvent& event) override;
   void OnEndDrag(engine::PointerEvent& event) override;
+  // Opens the level map; every season shows the same map of all levels.
+  void LoadSeason(int seasonId);
+  void GotToShopFromUpgrade();
   void ShowShopScreen(int tab);
   void ShowSetting();
   void OnMissionClick();
@@ -92,6 +108,18 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   void ApplySafeArea();
   int currentPageIndex() const { return currentPageIndex_; }
   bool isDrag() const { return isDrag_; }
+
+  // --- the road into a battle ---
+  void ShowPopupConfirmLevel(const std::string& name, bool dungeon);
+  // Hides the pre-level popup and lets the pages swipe again.
+  void HidePopupConfirmLevel();
+  void SetActiveNeedToupgradeConfirmLevel();
+  void ShowSuggestUpgradePopup(const std::string& name, bool dungeon);
+  // Makes the level current, then offers its saved checkpoint or loads the battle.
+  void StartLevelGame(const std::string& name, bool dungeon);
+  void StartLevelWithLoadSave();
+  // Deletes the checkpoint, then loads the battle.
+  void StartLevelWithoutLoadSave();
 
   // --- entries for the store, the shop popups and the data store ---
   virtual void ShowSucessPurchasse(std::string_view currency, const ProductData& product);

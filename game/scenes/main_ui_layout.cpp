@@ -12,13 +12,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/app_data.h"
+#include "game/home/level_map/level_item_view.h"
+#include "game/home/level_map/level_ui.h"
 #include "game/home/main_ui.h"
 #include "game/home/shell/home_bottom_menu.h"
 #include "game/home/shell/popup_msg_box.h"
 #include "game/home/shell/resource_bar_ui.h"
+#include "game/prefabs/home_prefabs.h"
 #include "game/scenes/home_progress_layout.h"
 #include "game/scenes/layout_kit.h"
+#include "game/scenes/level_map_layout.h"
 #include "game/scenes/palette.h"
+#include "game/scenes/pre_level_layout.h"
 
 namespace game {
 
@@ -62,8 +67,21 @@ engine::Button& ArtButton(engine::World& world, RectTransform& rect, std::string
   return button;
 }
 
-// A season's page: its title over the season's picture.
-RectTransform& Page(engine::World& world, RectTransform& pages, int season) {
+// A season's button: its picture, and the stars won in its levels on a plate below.
+SeasonItemView& SeasonButton(engine::World& world, RectTransform& page, int season) {
+  RectTransform& rect = Place(world, "Season", page, {0, -50}, {840, 522});
+  auto& view = rect.gameObject().AddComponent<SeasonItemView>();
+  view.seasonId = season;
+  view.seasonButton = &ArtButton(world, rect, "home/season_" + std::to_string(season), kMeadow);
+  RectTransform& plate = Place(world, "Stars", rect, {0, -240}, {360, 100});
+  Art(world, plate, "home/star_plate", kPanel, false, ArtFit::Stretch);
+  Art(world, Place(world, "Star", plate, {-120, 0}, {80, 80}), "home/star_on", kTitle, false);
+  view.starText = &Text(world, plate, "Text", "0 / 0", 48, {40, 0}, {240, 90});
+  return view;
+}
+
+// A season's page: its title over the season's button.
+RectTransform& Page(engine::World& world, RectTransform& pages, int season, MainUI& home) {
   RectTransform& page = Place(world, "Page" + std::to_string(season), pages, {}, {});
   page.StretchToParent();
   RectTransform& ribbon = Place(world, "Title", page, {0, 270}, {820, 170});
@@ -73,6 +91,7 @@ RectTransform& Page(engine::World& world, RectTransform& pages, int season) {
                 {0, 14}, {620, 110}, kInk);
   title.SetArguments({season});
   title.Refresh();
+  home.seasonItems.emplace_back(&SeasonButton(world, page, season));
   return page;
 }
 
@@ -165,6 +184,11 @@ PopupMsgBox& MessageBox(engine::World& world) {
 }  // namespace
 
 void BuildMainUIScene(engine::World& world) {
+  BuildMainUIScene(world, ShippedLevelMapPlan());
+}
+
+void BuildMainUIScene(engine::World& world, const LevelMapPlan& plan) {
+  RegisterHomePrefabs(world);
   engine::Canvas& canvas = engine::Canvas::Create(world, "HomeCanvas");
   RectTransform& root = canvas.rectTransform();
   RectTransform& backdrop = Place(world, "Background", root, {}, {});
@@ -185,7 +209,7 @@ void BuildMainUIScene(engine::World& world) {
   const std::vector<int> seasons = Seasons(world);
   const float first = -kTabSpacing * static_cast<float>(seasons.size() - 1) * 0.5f;
   for (std::size_t i = 0; i < seasons.size(); ++i) {
-    home.panels.emplace_back(&Page(world, pages, seasons[i]));
+    home.panels.emplace_back(&Page(world, pages, seasons[i], home));
     home.homeButtons.emplace_back(
         &Tab(world, menu, seasons[i], first + kTabSpacing * static_cast<float>(i)));
   }
@@ -193,9 +217,14 @@ void BuildMainUIScene(engine::World& world) {
   RectTransform& shop = Place(world, "ShopScreen", safe, {}, {});
   shop.StretchToParent();
   shop.gameObject().SetActive(false);
+  // The map covers the pages; the resource bar and the top buttons stay over it.
+  LevelUI& map = BuildLevelMap(world, safe, plan);
+  map.gameObject().SetActive(false);
+  home.levelUI = &map;
 
   home.resourceBarUI = &ResourceBar(world, safe);
   TopButtons(world, safe, home);
+  BuildPreLevelPopups(world, home);
   home.popupMsgBox = &MessageBox(world);
   BuildHomeProgress(world, home);
 }

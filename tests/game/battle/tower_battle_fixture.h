@@ -61,7 +61,7 @@ struct TowerBattle {
     SaveSystem(storage).SaveData(player);
     if (editFiles) editFiles(storage);
     // The reward screen's OK leaves for the home scene, as in the game.
-    world.scenes().Register(kMainUIScene, BuildMainUIScene);
+    world.scenes().Register(kMainUIScene, [](engine::World& w) { BuildMainUIScene(w); });
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     if (draw) {
@@ -150,9 +150,12 @@ inline float DistanceToRoad(const PathManager& paths, engine::Vec2 at) {
 
 // A player who taps through the ring: archers on the zones nearest the road whenever the coins
 // allow and, with `upgrade`, first the next level of every standing archer the ring offers.
-class ScriptedPlayer {
+// `Battle` gives the battle's managers (`manager`, `data`, `towers`, `ring`) and taps
+// (`TapWorld`, `TapSlot`, `Build`), as TowerBattle does.
+template <class Battle>
+class ScriptedPlayerOf {
  public:
-  explicit ScriptedPlayer(TowerBattle& battle, bool upgrade = false)
+  explicit ScriptedPlayerOf(Battle& battle, bool upgrade = false)
       : battle_(battle), upgrade_(upgrade) {
     const auto& zones = battle.towers->GetTowerZoneManager()->towerZones();
     for (std::size_t i = 0; i < zones.size(); ++i)
@@ -188,11 +191,13 @@ class ScriptedPlayer {
   int upgrades() const { return upgrades_; }
 
  private:
-  TowerBattle& battle_;
+  Battle& battle_;
   bool upgrade_;
   std::vector<std::size_t> order_;
   std::size_t next_ = 0;
   int upgrades_ = 0;
 };
+
+using ScriptedPlayer = ScriptedPlayerOf<TowerBattle>;
 
 }  // namespace game::testing

@@ -20,8 +20,11 @@
 #include "engine/input/input.h"
 #include "engine/locale/localization.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/image.h"
+#include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
 #include "engine/testing/ui_driver.h"
+#include "engine/text/text_renderer.h"
 #include "engine/ui/ui_system.h"
 #include "game/data/app_data.h"
 #include "game/data/config/load_game_config.h"
@@ -124,7 +127,8 @@ inline GameConfig ShippedConfig() {
 
 struct HomeBoot {
   HomeBoot() : HomeBoot(ShippedConfig()) {}
-  explicit HomeBoot(GameConfig shipped) : config(std::move(shipped)) {
+  // With `draw`, the world draws into the headless renderer, so pictures can be taken.
+  explicit HomeBoot(GameConfig shipped, bool draw = false) : config(std::move(shipped)) {
     previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
       calls.push_back(fmt::format("log: {}", line));
     });
@@ -134,9 +138,15 @@ struct HomeBoot {
         std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{.silent = true}));
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
+    std::string error;
+    if (draw) {
+      render = &world.AddSystem(engine::RenderSystem::CreateHeadless(1280, 720));
+      auto text = engine::TextRenderer::Create(error);
+      EXPECT_NE(text, nullptr) << error;
+      if (text) world.AddSystem(std::move(text));
+    }
     ui = &world.AddSystem(std::make_unique<engine::UiSystem>());
     ui->SetScreenSize({1280.0f, 720.0f});
-    std::string error;
     auto table = engine::Localization::Load(
         (std::filesystem::path(GATEHOLD_SOURCE_DIR) / engine::Localization::kTablePath).string(),
         error);
@@ -172,6 +182,13 @@ struct HomeBoot {
   }
   // Taps an element where the player sees it.
   void Tap(engine::GameObject& element) { engine::testing::UiDriver(world).Tap(element); }
+  // The picture of the screen now, also written as PNG to `path`.
+  engine::Image Capture(const std::string& path) {
+    engine::Image picture = render->Capture(world);
+    std::string error;
+    EXPECT_TRUE(engine::SavePng(picture, path, &error)) << error;
+    return picture;
+  }
   bool Logged(std::string_view part) const {
     for (const std::string& call : calls) {
       if (call.find(part) != std::string::npos) return true;
@@ -203,6 +220,7 @@ struct HomeBoot {
   engine::AudioSystem* audio = nullptr;
   engine::Input* input = nullptr;
   engine::UiSystem* ui = nullptr;
+  engine::RenderSystem* render = nullptr;
   engine::Localization* strings = nullptr;
 };
 
