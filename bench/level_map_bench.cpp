@@ -1,6 +1,7 @@
 // The level map of a player who has won every level, dragged up and down a little every frame
 // (the landscape scrolls, every button, star, dot and label moves and is drawn), against the
-// floor of drawing the same sprites and label textures as bare quads where they stand. Run at
+// floor of drawing the same sprites and label textures (the map's and the home's around it) as
+// bare quads where they stand. Run at
 // the shipped twelve levels and at a generated map of 120.
 #include <array>
 #include <string>
@@ -55,8 +56,8 @@ struct WonMap {
     game::RegisterScenes(home.world, home.services);
     const game::LevelMapPlan plan =
         levels == 12 ? game::ShippedLevelMapPlan() : game::WindingRoadPlan(levels, {});
-    home.world.scenes().Register(game::kMainUIScene,
-                                 [plan](engine::World& w) { game::BuildMainUIScene(w, plan); });
+    home.world.scenes().Register(
+        game::kMainUIScene, [plan](engine::World& w) { game::BuildMainUISceneWithMap(w, plan); });
     home.world.LoadSceneNow(game::kFirstScene);
     home.world.LoadSceneNow(game::kMainUIScene);
     home.world.StepFrames(2);
@@ -116,13 +117,14 @@ void BM_FloorBareQuads(benchmark::State& state) {
                              {c[2], {u1, v0}, white},
                              {c[3], {u0, v0}, white}}}});
   };
-  for (engine::UiImage* image : won.map->gameObject().GetComponentsInChildren<engine::UiImage>()) {
+  // Everything the subject draws: the map and what stays over or under it.
+  for (engine::UiImage* image : world.FindObjectsOfType<engine::UiImage>()) {
     if (!image->sprite()) continue;
     const engine::SpriteStore::Region region = sprites.region(image->sprite());
     add(region.texture, image->rectTransform().GetWorldCorners(), region.u0, region.v0, region.u1,
         region.v1);
   }
-  for (engine::Label* label : won.map->gameObject().GetComponentsInChildren<engine::Label>()) {
+  for (engine::Label* label : world.FindObjectsOfType<engine::Label>()) {
     if (label->texture() == engine::TextureId{}) continue;
     add(label->texture(), label->rectTransform().GetWorldCorners(), 0, 0, 1, 1);
   }

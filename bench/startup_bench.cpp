@@ -78,6 +78,7 @@ BENCHMARK(BM_StartUpToTheInteractiveHome)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_FloorEmptyScenes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv,
-                              {{"BM_StartUpToTheInteractiveHome", "BM_FloorEmptyScenes"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_StartUpToTheInteractiveHome/iterations:5", "BM_FloorEmptyScenes/iterations:5"}});
 }

@@ -10,8 +10,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_hud_sprites import (GOLD, INK, PARCHMENT, PARCHMENT_SHADE, WOOD, WOOD_DARK,  # noqa: E402
-                              gold_button, in_frame, line, svg)
+from make_hud_sprites import (  # noqa: E402
+    GOLD, INK, PARCHMENT, PARCHMENT_SHADE, ROOT, WOOD, WOOD_DARK, gold_button, in_frame, line, svg)
 
 GRASS = "#8cc265"
 GRASS_DARK = "#7fb35a"
@@ -26,9 +26,19 @@ RED = "#c9453a"
 GREEN = "#5fae4a"
 
 
+def half_svg(path, w, h, body):
+    # A large flat picture drawn in its layout's pixels but rasterised at half that size: the
+    # layout stretches it back, and a quarter of the pixels make the home load faster.
+    full = os.path.join(ROOT, path + ".svg")
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as out:
+        out.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w // 2}" height="{h // 2}" '
+                  f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+
+
 def panel(name, w, h):
-    # The popups' wooden panel with its gold inner line, at the layout's size.
-    svg(name, w, h,
+    # The popups' wooden panel with its gold inner line, in the layout's size.
+    half_svg(name, w, h,
         f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="30" fill="{WOOD_DARK}" '
         f'{line(w=6)}/>'
         f'<rect x="16" y="16" width="{w - 32}" height="{h - 32}" rx="20" fill="none" '
@@ -108,7 +118,7 @@ def splash():
     tufts = "".join(f'<path d="M{x} {y + 14} l7 -14 l7 14" fill="none" stroke="{TUFT}" '
                     'stroke-width="4" stroke-linecap="round"/>'
                     for x, y in (((i * 373) % 1880 + 20, 800 + (i * 97) % 260) for i in range(40)))
-    svg("home/splash", w, h,
+    half_svg("home/splash", w, h,
         f'<rect width="{w}" height="{h}" fill="{SKY}"/>'
         f'<rect y="420" width="{w}" height="200" fill="{SKY_LOW}"/>'
         + clouds + hills + castle(970, 745, 0.9) + road + tufts + trees)
@@ -116,7 +126,7 @@ def splash():
 
 def title_ribbon():
     w, h = 1100, 250
-    svg("home/title_ribbon", w, h,
+    half_svg("home/title_ribbon", w, h,
         f'<path d="M6 70 H150 V230 H6 L60 150 Z" fill="#a8332b" {line(w=6)}/>'
         f'<path d="M{w - 6} 70 H{w - 150} V230 H{w - 6} L{w - 60} 150 Z" fill="#a8332b" '
         f'{line(w=6)}/>'
@@ -170,7 +180,7 @@ def home_background():
             + f'<path d="M0 154 H{w}" {line(w=5)}/>')
     trees = "".join(tree(x, y, r) for x, y, r in ((120, 330, 70), (1800, 360, 76), (240, 900, 60),
                                                   (1700, 930, 64)))
-    svg("home/home_background", w, h, meadow(w, h, 3) + wall + trees)
+    half_svg("home/home_background", w, h, meadow(w, h, 3) + wall + trees)
 
 
 def season_picture(name, season):
@@ -198,7 +208,7 @@ def season_picture(name, season):
                                                                    (740, 370, 36), (140, 420, 38)))
             + f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="40" fill="none" '
               f'{line(w=8)}/>')
-    svg(name, w, h, body)
+    half_svg(name, w, h, body)
 
 
 def icons():
@@ -263,7 +273,7 @@ def star(name, face, shade):
 
 # --- level map --------------------------------------------------------------------------------
 def level_map():
-    svg("home/map_ground", 1920, 1080, meadow(1920, 1080, 11))
+    half_svg("home/map_ground", 1920, 1080, meadow(1920, 1080, 11))
     # A level's medallion: a gold coin with a darker rim; its number is a label over it.
     svg("home/level_button", 150, 150,
         f'<circle cx="75" cy="80" r="66" fill="#b88a2c" {line(w=6)}/>'

@@ -184,10 +184,10 @@ PopupMsgBox& MessageBox(engine::World& world) {
 }  // namespace
 
 void BuildMainUIScene(engine::World& world) {
-  BuildMainUIScene(world, ShippedLevelMapPlan());
+  BuildMainUISceneWithMap(world, ShippedLevelMapPlan());
 }
 
-void BuildMainUIScene(engine::World& world, const LevelMapPlan& plan) {
+void BuildMainUISceneWithMap(engine::World& world, const LevelMapPlan& plan) {
   RegisterHomePrefabs(world);
   engine::Canvas& canvas = engine::Canvas::Create(world, "HomeCanvas");
   RectTransform& root = canvas.rectTransform();

@@ -14,6 +14,6 @@ struct LevelMapPlan;
 // of its own, in the order they stack.
 void BuildMainUIScene(engine::World& world);
 // The same home over another level map (benchmarks of larger maps).
-void BuildMainUIScene(engine::World& world, const LevelMapPlan& plan);
+void BuildMainUISceneWithMap(engine::World& world, const LevelMapPlan& plan);
 
 }  // namespace game

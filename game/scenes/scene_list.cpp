@@ -13,7 +13,7 @@ void RegisterScenes(engine::World& world, const GameServices& services) {
   world.scenes().Register(kFirstScene,
                           [&services](engine::World& w) { BuildFirstScene(w, services); });
   world.scenes().Register(kGameScene, BuildGameScene);
-  world.scenes().Register(kMainUIScene, [](engine::World& w) { BuildMainUIScene(w); });
+  world.scenes().Register(kMainUIScene, BuildMainUIScene);
   world.scenes().Register(kLevelDesignScene, [&services](engine::World& w) {
     BuildLevelDesignScene(w, services.configFolder);
   });

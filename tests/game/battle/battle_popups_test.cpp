@@ -113,7 +113,7 @@ struct PopupBattle {
         error);
     EXPECT_NE(table, nullptr) << error;
     if (table) world.AddSystem(std::move(table));
-    world.scenes().Register(kMainUIScene, [](engine::World& w) { BuildMainUIScene(w); });
+    world.scenes().Register(kMainUIScene, BuildMainUIScene);
     world.LoadScene("First", [&](engine::World& w) {
       engine::GameObject& keeper = w.CreateObject("AppData");
       data = &keeper.AddComponent<AppData>(config, storage, clock);

@@ -61,7 +61,7 @@ struct TowerBattle {
     SaveSystem(storage).SaveData(player);
     if (editFiles) editFiles(storage);
     // The reward screen's OK leaves for the home scene, as in the game.
-    world.scenes().Register(kMainUIScene, [](engine::World& w) { BuildMainUIScene(w); });
+    world.scenes().Register(kMainUIScene, BuildMainUIScene);
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     if (draw) {

@@ -103,7 +103,7 @@ struct EndScreenBattle {
         error);
     EXPECT_NE(table, nullptr) << error;
     if (table) strings = &world.AddSystem(std::move(table));
-    world.scenes().Register(kMainUIScene, [](engine::World& w) { BuildMainUIScene(w); });
+    world.scenes().Register(kMainUIScene, BuildMainUIScene);
     world.LoadScene("First", [&](engine::World& w) {
       engine::GameObject& keeper = w.CreateObject("AppData");
       data = &keeper.AddComponent<AppData>(config, storage, clock);
