@@ -6,6 +6,7 @@
 #include "game/home/pre_level/popup_confirm_level.h"
 #include "game/home/pre_level/popup_confirm_save_level.h"
 #include "game/home/pre_level/popup_suggest_upgrade.h"
+#include "game/home/settings/setting_ui.h"
 #include "game/scenes/game_scene.h"
 
 // The road from a level or dungeon button into the battle scene.
@@ -26,7 +27,7 @@ void MainUI::GotToShopFromUpgrade() {
     if (UpgradeScreen* screen = map->GetUpgradeScreen()) screen->Hide();
     map->Hide();
   }
-  // The settings screen, which this also hides, is not built yet.
+  if (SettingUI* settings = settingUI.get()) settings->Hide();
   OnClickBottomMenu(0);
 }
 
