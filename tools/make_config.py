@@ -102,6 +102,9 @@ ENEMY_INTRO = {"Orc": 0, "Gublin": 0, "Wolf": 2, "Bat": 3, "Wich": 4, "Bat2": 5,
 BOSSES = {"Dragon", "Monster2", "Mamut"}
 
 # --- Maps ----------------------------------------------------------------------------------
+# A tower zone's centre stays below this: above it, the HUD's resource bar and top buttons
+# cover part of the zone in the battle's first view.
+HUD_BAND_BOTTOM = 3.2
 # Roads run from the left edge of a 18 x 10 world-unit field to the gate on the right.
 ROADS = [
     [(-9.5, 2.0), (-4.0, 2.0), (-4.0, -2.0), (2.0, -2.0), (2.0, 1.0), (8.0, 1.0)],
@@ -111,9 +114,19 @@ ROADS = [
 ]
 SECOND_ROADS = [
     [(-9.5, -4.0), (-2.0, -4.0), (-2.0, -2.0), (2.0, -2.0), (2.0, 1.0), (8.0, 1.0)],
-    [(-9.5, 4.0), (-3.0, 4.0), (-3.0, 2.5), (1.0, 2.5), (1.0, -1.5), (8.0, -1.5)],
+    # Enters low enough that its marker stays clear of the resource bar above it.
+    [(-9.5, 3.3), (-3.0, 3.3), (-3.0, 2.5), (1.0, 2.5), (1.0, -1.5), (8.0, -1.5)],
     [(-9.5, -4.0), (0.0, -4.0), (0.0, -3.0), (4.0, -3.0), (4.0, 0.0), (8.0, 0.0)],
 ]
+
+
+def distance_to_road(x, y, points):
+    best = float("inf")
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        best = min(best, math.hypot(x - x0 - dx * t, y - y0 - dy * t))
+    return best
 
 
 def road_items(points, zones):
@@ -125,13 +138,20 @@ def road_items(points, zones):
         items.append({"position": [(x0 + x1) / 2, (y0 + y1) / 2, 0],
                       "rotation": [0, 0, round(math.sin(angle), 4), round(math.cos(angle), 4)],
                       "itemType": "Road1", "scale": [round(length + 1.0, 3), 1, 1]})
-        # Tower zones sit 1.5 units to the left of the walking direction, every 3.5 units.
+        # Tower zones sit 1.5 units to the left of the walking direction, every 3.5 units. One
+        # that would stand in the band the HUD's resource bar and top buttons cover (the HudBand
+        # check) goes to the right side instead, when that is clear of the road.
         nx, ny = -(y1 - y0) / length, (x1 - x0) / length
         t = 1.75
         while t < length - 0.5 and len(zones) < 12:
-            zx, zy = x0 + (x1 - x0) * t / length + nx * 1.5, y0 + (y1 - y0) * t / length + ny * 1.5
-            if all(math.hypot(zx - a, zy - b) > 1.6 for a, b in zones) and abs(zx) < 8.5 \
-                    and abs(zy) < 4.6:
+            px, py = x0 + (x1 - x0) * t / length, y0 + (y1 - y0) * t / length
+            zx, zy = px + nx * 1.5, py + ny * 1.5
+            clear = True
+            if HUD_BAND_BOTTOM <= zy < 4.6:
+                zx, zy = px - nx * 1.5, py - ny * 1.5
+                clear = distance_to_road(zx, zy, points) > 1.4
+            if clear and all(math.hypot(zx - a, zy - b) > 1.6 for a, b in zones) \
+                    and abs(zx) < 8.5 and abs(zy) < 4.6:
                 zones.append((round(zx, 2), round(zy, 2)))
             t += 3.5
     return items
@@ -260,7 +280,8 @@ def make_level(n):
 
 DUNGEONS = {
     # name: (levelRelated, roads, roster level, base health budget)
-    "13": (4, [ROADS[0], SECOND_ROADS[1]], 6, 400.0),
+    # The second road enters low: at the top left the dungeon's skull plate hangs under the bar.
+    "13": (4, [ROADS[0], SECOND_ROADS[0]], 6, 400.0),
     "14": (8, [ROADS[2], SECOND_ROADS[0]], 12, 700.0),
 }
 

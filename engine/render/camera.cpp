@@ -28,14 +28,18 @@ Vec2 Camera::halfExtents() const {
   return {orthographicSize_ * aspect(), orthographicSize_};
 }
 
+Vec2 Camera::viewCentre() const {
+  return transform().position().xy() + viewOffset_;
+}
+
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {
-  const Vec2 centre = transform().position().xy();
+  const Vec2 centre = viewCentre();
   const Vec2 fromMiddle{screen.x - pixelWidth_ * 0.5f, screen.y - pixelHeight_ * 0.5f};
   return centre + fromMiddle / pixelsPerUnit();
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
-  const Vec2 centre = transform().position().xy();
+  const Vec2 centre = viewCentre();
   const Vec2 offset = (world - centre) * pixelsPerUnit();
   return {offset.x + pixelWidth_ * 0.5f, offset.y + pixelHeight_ * 0.5f};
 }

@@ -34,6 +34,12 @@ class Camera : public Component {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   // Half width and half height of the visible world area, in world units.
   Vec2 halfExtents() const;
+  // How far the view stands from the camera's position (world units), for a shake: drawing and
+  // the screen conversions follow it, while the position that drags and pans move stays.
+  Vec2 viewOffset() const { return viewOffset_; }
+  void SetViewOffset(Vec2 offset) { viewOffset_ = offset; }
+  // The world point at the middle of the view: the position plus the view offset.
+  Vec2 viewCentre() const;
 
   // The camera the game sees through: the first active, enabled camera tagged "MainCamera",
   // else the first active, enabled camera; null when there is none.
@@ -44,6 +50,7 @@ class Camera : public Component {
   int pixelWidth_ = 1280;
   int pixelHeight_ = 720;
   Color backgroundColor_{0.19f, 0.30f, 0.47f, 1.0f};
+  Vec2 viewOffset_;
 };
 
 }  // namespace engine

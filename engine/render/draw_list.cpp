@@ -30,7 +30,7 @@ void DrawList::BeginFrame(SpriteStore& sprites, const Camera* camera, int width,
   width_ = width;
   height_ = height;
   if (camera != nullptr) {
-    cameraCentre_ = camera->transform().position().xy();
+    cameraCentre_ = camera->viewCentre();
     pixelsPerUnit_ = static_cast<float>(height) / (2.0f * camera->orthographicSize());
   }
   vertices_.clear();

@@ -275,29 +275,42 @@ Tween TweenManager::LocalRotate(Transform& transform, float degrees, float durat
 
 Tween TweenManager::ShakePosition(Transform& transform, float duration, Vec3 strength,
                                   int vibrato) {
+  auto origin = std::make_shared<Vec3>();
+  return Shake(
+      &transform.gameObject(), duration, strength, vibrato,
+      [origin, &transform] { *origin = transform.localPosition(); },
+      [origin, &transform](Vec3 offset) { transform.SetLocalPosition(*origin + offset); });
+}
+
+Tween TweenManager::Shake(Ref<Object> target, float duration, Vec3 strength,
+                          std::function<void(Vec3)> apply, int vibrato) {
+  return Shake(
+      target, duration, strength, vibrato, [] {}, std::move(apply));
+}
+
+Tween TweenManager::Shake(Ref<Object> target, float duration, Vec3 strength, int vibrato,
+                          std::function<void()> onStart, std::function<void(Vec3)> apply) {
   struct State {
-    Vec3 origin;
     Vec3 offset;
     int step = -1;
   };
   auto state = std::make_shared<State>();
   const int steps = std::max(1, static_cast<int>(std::round(vibrato * duration)));
   Random* random = random_;
-  Tween tween = Add(
-      &transform.gameObject(), duration,
-      [state, &transform] { state->origin = transform.localPosition(); },
-      [state, &transform, steps, strength, random](float t) {
-        // A new random offset at each of the vibrato steps, shrinking towards the end.
-        const int step = std::min(steps, static_cast<int>(t * static_cast<float>(steps)));
-        if (step != state->step) {
-          state->step = step;
-          const float fade = 1.0f - static_cast<float>(step) / static_cast<float>(steps);
-          state->offset = {random->Range(-1.0f, 1.0f) * strength.x * fade,
-                           random->Range(-1.0f, 1.0f) * strength.y * fade,
-                           random->Range(-1.0f, 1.0f) * strength.z * fade};
-        }
-        transform.SetLocalPosition(t >= 1.0f ? state->origin : state->origin + state->offset);
-      });
+  Tween tween =
+      Add(target, duration, std::move(onStart),
+          [state, steps, strength, random, apply = std::move(apply)](float t) {
+            // A new random offset at each of the vibrato steps, shrinking towards the end.
+            const int step = std::min(steps, static_cast<int>(t * static_cast<float>(steps)));
+            if (step != state->step) {
+              state->step = step;
+              const float fade = 1.0f - static_cast<float>(step) / static_cast<float>(steps);
+              state->offset = {random->Range(-1.0f, 1.0f) * strength.x * fade,
+                               random->Range(-1.0f, 1.0f) * strength.y * fade,
+                               random->Range(-1.0f, 1.0f) * strength.z * fade};
+            }
+            apply(t >= 1.0f ? Vec3{} : state->offset);
+          });
   tween.SetEase(Ease::Linear);
   return tween;
 }

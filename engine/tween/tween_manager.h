@@ -49,6 +49,10 @@ class TweenManager {
   Tween LocalRotate(Transform& transform, float degrees, float duration);
   // Random offsets within strength that fade out; the position returns to where it began.
   Tween ShakePosition(Transform& transform, float duration, Vec3 strength, int vibrato = 10);
+  // The same offsets handed to `apply`, then a zero offset at the end: a shake of whatever the
+  // caller moves by them (a camera's view), leaving the value it is added to alone.
+  Tween Shake(Ref<Object> target, float duration, Vec3 strength, std::function<void(Vec3)> apply,
+              int vibrato = 10);
   // A spring-like swing towards punch and back, ending where it began.
   Tween PunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
                    float elasticity = 1.0f);
@@ -73,6 +77,8 @@ class TweenManager {
             std::function<void(float)> apply);
   Tween Punch(Transform& transform, Vec3 punch, float duration, int vibrato, float elasticity,
               bool scale);
+  Tween Shake(Ref<Object> target, float duration, Vec3 strength, int vibrato,
+              std::function<void()> onStart, std::function<void(Vec3)> apply);
   detail::TweenData* Find(std::uint64_t id) const;
   // Takes a running top-level tween out of the update list to be driven by a sequence.
   std::unique_ptr<detail::TweenData> Adopt(std::uint64_t id);

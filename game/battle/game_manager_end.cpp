@@ -34,6 +34,7 @@ constexpr int kTwoStarHealth = 4;
 constexpr int kReviveHealth = 10;
 constexpr double kReviveParticleSeconds = 1.0;
 constexpr const char* kGateTag = "Gate";
+constexpr std::string_view kTutorialLevel = "0";
 // The gate's shake when an enemy gets through (unscaled, so it shows while paused too).
 constexpr float kShakeSeconds = 0.2f;
 constexpr float kShakeStrength = 0.1f;
@@ -53,9 +54,14 @@ bool GameManager::SetDamage(int damage) {
   if (AudioManager* audio = AudioManager::Instance(world())) audio->Damage();
   health_.SetValue(std::max(0, health_.Value() - damage));
   if (engine::Camera* eye = camera.get()) {
+    // The view shakes, not the camera: a drag or pan during the shake keeps its place after it.
+    const engine::Ref<engine::Camera> view(eye);
     world()
         .tweens()
-        .ShakePosition(eye->transform(), kShakeSeconds, {kShakeStrength, kShakeStrength, 0.0f})
+        .Shake(eye, kShakeSeconds, {kShakeStrength, kShakeStrength, 0.0f},
+               [view](engine::Vec3 offset) {
+                 if (engine::Camera* shaken = view.get()) shaken->SetViewOffset(offset.xy());
+               })
         .SetUnscaled();
   }
   if (health_.Value() > 0) return true;
@@ -248,6 +254,11 @@ bool GameManager::SaveGame() {
   // the level of the same name.
   if (data->isDungeon()) {
     engine::Log::Warning("no checkpoint is saved in a dungeon");
+    return false;
+  }
+  // The tutorial level is played through once, under the tutorial's guidance: no checkpoint.
+  if (level->nameLevel == kTutorialLevel) {
+    engine::Log::Warning("no checkpoint is saved in the tutorial level");
     return false;
   }
   SaveGameData record;

@@ -158,12 +158,13 @@ void RewardScreen::OnAdClick() {
   // not report a failed or early-closed ad, but a provider is ready again only after its last
   // show ended, so a ready ad means the pending one is over without a reward.
   if (adPending_ && !ready) return;
+  // Every request for an ad is reported, also one that finds none ready.
+  AnalyticsManager::StartAdWinLose();
   if (!ready) {
     ads->ShowRewardAd({});  // logs that no ad is available
     return;
   }
   adPending_ = true;
-  AnalyticsManager::StartAdWinLose();
   const engine::Ref<RewardScreen> self(this);
   const engine::Ref<AppData> data(AppData::Instance(world()));
   const int reward = coin_;

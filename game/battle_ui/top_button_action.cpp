@@ -56,6 +56,9 @@ void TopButtonAction::InitView() {
 }
 
 void TopButtonAction::SetActiveSaveButton(bool active) {
+  // The waves' start enables it; in the tutorial level it never takes a press.
+  const AppData* data = AppData::Instance(world());
+  if (active && data != nullptr && data->currentNameLevel() == kTutorialLevel) return;
   if (engine::Button* save = saveButton.get()) save->SetInteractable(active);
 }
 

@@ -47,6 +47,13 @@ constexpr float kCounterWidth = 260;  // one of the bar's three sections
 constexpr engine::Vec2 kIconSize{80, 80};
 constexpr engine::Vec2 kTopButtonSize{108, 108};
 constexpr float kTopButtonStep = 124;
+// Where the resource bar and the skull plate stand from the top-left corner, and the top
+// buttons from the top-right one.
+constexpr engine::Vec2 kBarOffset{24, 20};
+constexpr engine::Vec2 kSkullOffset{24, 136};
+constexpr float kTopButtonsRight = 24;
+constexpr float kTopButtonsTop = 18;
+constexpr int kTopButtonCount = 5;
 constexpr engine::Vec2 kNextWaveSize{330, 104};
 constexpr engine::Vec2 kToastSize{620, 120};
 
@@ -86,7 +93,8 @@ engine::Label& Counter(engine::World& world, RectTransform& plate, const std::st
 engine::Button& TopButton(engine::World& world, RectTransform& parent, const std::string& name,
                           int slot, std::string_view sprite, engine::UiImage** face = nullptr) {
   RectTransform& rect =
-      Place(world, name, parent, {-24 - kTopButtonStep * static_cast<float>(slot), -18},
+      Place(world, name, parent,
+            {-kTopButtonsRight - kTopButtonStep * static_cast<float>(slot), -kTopButtonsTop},
             kTopButtonSize, {1, 1});
   engine::UiImage& image = Art(world, rect, sprite, kButton, true);
   if (face != nullptr) *face = &image;
@@ -97,15 +105,16 @@ engine::Button& TopButton(engine::World& world, RectTransform& parent, const std
 }
 
 void BuildSourceBar(engine::World& world, RectTransform& root, GameUI& ui) {
-  RectTransform& bar = Place(world, "SourceBar", root, {24, -20}, kBarSize, {0, 1});
+  RectTransform& bar =
+      Place(world, "SourceBar", root, {kBarOffset.x, -kBarOffset.y}, kBarSize, {0, 1});
   Art(world, bar, "ui/hud_bar", kPlate, false);
   auto& source = bar.gameObject().AddComponent<SourceBarUI>();
   source.healthText = &Counter(world, bar, "Health", 0, "icons/heart", kHeart);
   source.cointText = &Counter(world, bar, "Coin", kCounterWidth, "icons/coin", kCoin);
   source.waveText = &Counter(world, bar, "Wave", 2 * kCounterWidth, "icons/wave", kFlag);
   // The dungeon's skulls hang under the bar on a plate of their own.
-  RectTransform& skulls =
-      Place(world, "Skulls", root, {24, -136}, {kCounterWidth, kBarSize.y}, {0, 1});
+  RectTransform& skulls = Place(world, "Skulls", root, {kSkullOffset.x, -kSkullOffset.y},
+                                {kCounterWidth, kBarSize.y}, {0, 1});
   Art(world, skulls, "ui/hud_plate", kPlate, false);
   source.skullParent = &skulls.gameObject();
   source.skullText = &Counter(world, skulls, "Skull", 0, "icons/skull", kSkull);
@@ -186,6 +195,19 @@ RectTransform& BuildHud(engine::World& world, GameUI& ui) {
   ui.popupWaveSaved = &toast;
 
   return markers;
+}
+
+std::vector<HudReferenceRect> HudReservedRects(bool dungeon) {
+  const float buttonsWidth =
+      kTopButtonStep * static_cast<float>(kTopButtonCount - 1) + kTopButtonSize.x;
+  std::vector<HudReferenceRect> rects = {
+      {{0, 1}, {kBarOffset.x, -kBarOffset.y}, kBarSize},
+      {{1, 1}, {-kTopButtonsRight, -kTopButtonsTop}, {buttonsWidth, kTopButtonSize.y}},
+  };
+  if (dungeon) {
+    rects.push_back({{0, 1}, {kSkullOffset.x, -kSkullOffset.y}, {kCounterWidth, kBarSize.y}});
+  }
+  return rects;
 }
 
 }  // namespace game

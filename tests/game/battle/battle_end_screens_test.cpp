@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,10 @@
 #include "game/scenes/game_scene.h"
 #include "game/services/ad_manager.h"
 #include "game/services/adivery_ad.h"
+#include "game/services/analytics_manager.h"
 #include "platform/ads/fake_rewarded_ads.h"
+#include "platform/analytics/fake_app_analytics.h"
+#include "platform/analytics/fake_game_analytics.h"
 #include "platform/clock/fake_clock.h"
 #include "platform/storage/fake_storage.h"
 #include "tests/game/battle/battle_fixture.h"
@@ -201,6 +205,27 @@ TEST(RewardScreen, TheAdBonusIsPaidOnceAndStillWhenTheScreenHasGone) {
   early.world.StepFrames(1);
   early.ads.Close(placement, true);
   EXPECT_EQ(early.Saved().CoinCollect, 100 + 50 + 12);
+}
+
+TEST(RewardScreen, TheAdRequestIsReportedAlsoWhenNoAdIsReady) {
+  platform::FakeGameAnalytics gameEvents;
+  platform::FakeAppAnalytics appEvents;
+  AnalyticsManager::UseClients(&gameEvents, &appEvents);
+  RewardBattle b("1", [](UserData& player) { player.starLevels = {3}; });
+  b.manager().ShowRewardScreen(true);
+  const auto shows = [&gameEvents] {
+    return std::count_if(gameEvents.events.begin(), gameEvents.events.end(), [](const auto& e) {
+      const auto* ad = std::get_if<platform::AdEvent>(&e);
+      return ad != nullptr && ad->action == platform::AdAction::Show;
+    });
+  };
+  b.screen().OnAdClick();  // no ad is ready
+  EXPECT_EQ(shows(), 1);
+  EXPECT_TRUE(b.ads.showRequests.empty());
+  b.ads.Load(std::string(AdiveryAd::kRewardPlacement));
+  b.screen().OnAdClick();
+  EXPECT_EQ(shows(), 2);
+  AnalyticsManager::UseClients(nullptr, nullptr);
 }
 
 TEST(RewardScreen, AnUntakenAbilityOpensTheChestOnTheFirstOkAndTheSecondLeaves) {

@@ -7,7 +7,10 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/testing/test_world.h"
+#include "engine/ui/button.h"
+#include "game/battle/camera_adjust.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
@@ -15,6 +18,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/battle_ui/next_wave_view.h"
+#include "game/battle_ui/top_button_action.h"
 #include "game/data/app_data.h"
 #include "game/data/save/save_system.h"
 #include "game/prefabs/battle_prefabs.h"
@@ -98,13 +102,14 @@ struct EndBattle {
   engine::Input* input = nullptr;
   AppData* data = nullptr;
 
-  explicit EndBattle(bool dungeon = false, std::optional<SaveGameData> checkpoint = {}) {
+  explicit EndBattle(bool dungeon = false, std::optional<SaveGameData> checkpoint = {},
+                     const std::string& level = "1") {
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     UserData player = CreateNewPlayer(config);
     player.takenAbilities = player.selectAbilities = {AbilityType::Dinamit};
     SaveSystem(storage).SaveData(player);
-    data = &testing::LoadBattle(world, config, storage, clock, "1", dungeon,
+    data = &testing::LoadBattle(world, config, storage, clock, level, dungeon,
                                 checkpoint ? &*checkpoint : nullptr);
     for (int frame = 0; frame < 200 && !manager().loadingView->finished(); ++frame)
       world.StepFrames(1);
@@ -319,6 +324,42 @@ TEST(GameManager, NoCheckpointIsSavedInADungeon) {
   b.Play();
   EXPECT_FALSE(b.gm().SaveGame());
   EXPECT_FALSE(b.saved());
+}
+
+TEST(GameManager, TheTutorialLevelSavesNoCheckpointAndItsSaveButtonStaysOff) {
+  EndBattle b(false, {}, "0");
+  b.Play();
+  b.waves().NextWave();
+  b.world.StepFrames(3);
+  const engine::Button& save = *b.ui().topButtonAction->saveButton;
+  EXPECT_FALSE(save.interactable()) << "the second wave enables it in every other level";
+  EXPECT_FALSE(b.gm().SaveGame());
+  EXPECT_FALSE(b.storage.Exists(SaveSystem::kSaveGamePath));
+
+  EndBattle level(false, {}, "1");
+  level.Play();
+  level.waves().NextWave();
+  level.world.StepFrames(3);
+  EXPECT_TRUE(level.ui().topButtonAction->saveButton->interactable());
+}
+
+TEST(GameManager, TheGateShakesTheViewAndADragDuringItKeepsItsPlace) {
+  EndBattle b;
+  b.Play();
+  engine::Camera& eye = *b.gm().camera;
+  b.gm().cameraFix->SetActive(false);  // the test moves the camera itself, as a drag would
+  const engine::Vec3 before = eye.transform().position();
+  const engine::Vec3 dragged = before + engine::Vec3{1.5f, 0.0f, 0.0f};
+  ASSERT_TRUE(b.gm().SetDamage(1));
+  bool shook = false;
+  for (int frame = 0; frame < 30; ++frame) {
+    b.world.AdvanceRealTime(1.0 / 60.0);
+    shook = shook || eye.viewOffset() != engine::Vec2{};
+    if (frame == 3) eye.transform().SetPosition(dragged);
+  }
+  EXPECT_TRUE(shook);
+  EXPECT_EQ(eye.viewOffset(), engine::Vec2{}) << "the shake ends on the camera's own view";
+  EXPECT_EQ(eye.transform().position(), dragged);
 }
 
 TEST(GameManager, QuittingALevelNotYetWonEndsTheWinStreak) {
