@@ -120,15 +120,6 @@ SECOND_ROADS = [
 ]
 
 
-def distance_to_road(x, y, points):
-    best = float("inf")
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        dx, dy = x1 - x0, y1 - y0
-        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
-        best = min(best, math.hypot(x - x0 - dx * t, y - y0 - dy * t))
-    return best
-
-
 def road_items(points, zones):
     items = []
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
@@ -149,7 +140,7 @@ def road_items(points, zones):
             clear = True
             if HUD_BAND_BOTTOM <= zy < 4.6:
                 zx, zy = px - nx * 1.5, py - ny * 1.5
-                clear = distance_to_road(zx, zy, points) > 1.4
+                clear = distance_to_roads(zx, zy, [points]) > 1.4
             if clear and all(math.hypot(zx - a, zy - b) > 1.6 for a, b in zones) \
                     and abs(zx) < 8.5 and abs(zy) < 4.6:
                 zones.append((round(zx, 2), round(zy, 2)))

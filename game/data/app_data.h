@@ -31,16 +31,23 @@ namespace game {
 
 // The game's central data store: the configuration, the player's record and every operation
 // that changes it. It lives on an object of the first scene, kept alive across scene loads,
-// and is reached through SingletonBase<AppData>.
+// and is reached through SingletonBase<AppData>. When it wakes it loads the player's record
+// (SaveSystem::LoadData, which first checks that the data folder can be written), selects the
+// saved language and indexes the pending missions.
 //
 // Every operation that changes the player's record writes the whole player file before it
-// returns, except UseTower, whose change waits for the next write. Operations that change a
-// balance raise the change event after the write. Paying operations do not check the balance
-// (callers do), except ExChangePotion.
+// returns, except UseTower and UseFreeConsumableAbility, and the end of a return offer inside
+// GetOfferPack, whose changes wait for the next write. Operations that change a balance raise
+// the change event after the write. Paying operations do not check the balance (callers do),
+// except ExChangePotion and BuyRevive.
 //
 // The implementation is split by area: app_data.cpp (core, currencies, flags),
 // app_data_towers.cpp (towers and upgrade lines), app_data_deck.cpp (deck, slots, energy),
-// app_data_missions.cpp (missions).
+// app_data_missions.cpp (missions), app_data_levels.cpp (results, revive, win streak),
+// app_data_offers.cpp (offer schedule, purchases, buyer class), app_data_purchases.cpp (store
+// purchases credited once), app_data_daily.cpp (daily chest, rating),
+// app_data_language_hints.cpp (language, loading hints) and app_data_dungeons.cpp (notification
+// ids, dungeon records).
 class AppData : public SingletonBase<AppData> {
  public:
   // `config`, `storage` (the data folder) and `clock` must outlive the data store. The
