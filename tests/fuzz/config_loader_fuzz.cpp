@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the configuration loader and validator as one file of a small
 // configuration folder (tests/data/config_small, copied once to a scratch folder): the first
-// byte picks the file, the rest is its content. A broken or hostile configuration must be
-// refused with errors, never crash, hang, leak or take unbounded memory; one that passes holds
-// to the bounds the battle relies on.
+// byte picks the file (its index among the folder's files in path order, so each seed in
+// corpus/config_loader_fuzz starts with a control byte), the rest is its content. A broken or
+// hostile configuration must be refused with errors, never crash, hang, leak or take unbounded
+// memory; one that passes holds to the bounds the battle relies on.
 
 #include <unistd.h>
 
