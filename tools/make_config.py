@@ -441,6 +441,12 @@ GUIDES = [
 ]
 
 
+def tutorial_pictures(name):
+    # The consumables explanation's three pictures: the battle before, the consumable's own
+    # badge (the win-streak gifts' picture), the battle after (tools/make_consumable_sprites.py).
+    return [f"tutorial/{name}_before", f"consumables/{name}", f"tutorial/{name}_after"]
+
+
 def hint_set(mode, guide, keys):
     return {"ModeType": mode, "GuideType": guide, "HintItems": [
         {"Title": f"hint_{k}_title", "Description": f"hint_{k}_desc", "Image": f"hints/{k}"}
@@ -484,17 +490,17 @@ def main():
         for c, g, m, items in MISSIONS]})
     write("consumableAbilities.json", {"Abilities": [
         {"Title": "consumable_shirinker", "Description": "consumable_shirinker_desc",
-         "TutorialsSprites": ["tutorial/shirinker_1", "tutorial/shirinker_2"],
+         "TutorialsSprites": tutorial_pictures("shirinker"),
          "ConsumableAbilityType": "Shirinker", "Duration": 8, "ShirinkPercent": 30,
          "DamagePercent": 25, "FireRatePercent": 0, "MoneyPercent": 0,
          "Prefab": "ShirinkerConsumableAbility", "Prices": [3, 5, 8, 12]},
         {"Title": "consumable_boost_turret", "Description": "consumable_boost_turret_desc",
-         "TutorialsSprites": ["tutorial/boost_turret_1", "tutorial/boost_turret_2"],
+         "TutorialsSprites": tutorial_pictures("boost_turret"),
          "ConsumableAbilityType": "BoostTurret", "Duration": 10, "ShirinkPercent": 0,
          "DamagePercent": 25, "FireRatePercent": 30, "MoneyPercent": 0,
          "Prefab": "BoostTurretConsumableAbility", "Prices": [3, 5, 8, 12]},
         {"Title": "consumable_boost_money", "Description": "consumable_boost_money_desc",
-         "TutorialsSprites": ["tutorial/boost_money_1", "tutorial/boost_money_2"],
+         "TutorialsSprites": tutorial_pictures("boost_money"),
          "ConsumableAbilityType": "BoostMoney", "Duration": 15, "ShirinkPercent": 0,
          "DamagePercent": 0, "FireRatePercent": 0, "MoneyPercent": 50,
          "Prefab": "BoostMoenyConsumableAbility", "Prices": [2, 4, 6, 10]}]})

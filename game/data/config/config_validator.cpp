@@ -221,6 +221,8 @@ void CheckSmallRoots(ConfigChecker& c) {
     c.Check(kinds.insert(item.ConsumableAbilityType).second, at / "ConsumableAbilityType",
             "one consumable per kind");
     c.Positive(item.Duration, at / "Duration");
+    c.Check(item.TutorialsSprites.size() == 3, at / "TutorialsSprites",
+            "three explanation pictures: before, the consumable, after");
     c.NotEmpty(item.Prices.empty(), at / "Prices", "potion price");
     for (std::size_t p = 0; p < item.Prices.size(); ++p) {
       c.NotNegative(static_cast<float>(item.Prices[p]), at / "Prices" / p);
