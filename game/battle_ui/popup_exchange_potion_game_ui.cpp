@@ -7,9 +7,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
-#include "engine/ui/canvas.h"
 #include "game/battle/game_manager.h"
 #include "game/battle_ui/bind_click.h"
+#include "game/battle_ui/popup_slide.h"
 #include "game/data/app_data.h"
 #include "game/services/audio_manager.h"
 #include "game/shop_ui/potion_item_view.h"
@@ -125,22 +125,7 @@ void PopupExchangePotionGameUI::OnDestroy() {
 
 engine::Vec2 PopupExchangePotionGameUI::HiddenPosition() const {
   const engine::RectTransform* panel = popup.get();
-  if (panel == nullptr) return mainPosition_;
-  // The outermost canvas spans the screen, in screen pixels.
-  const engine::Canvas* canvas = nullptr;
-  for (const engine::Transform* t = &panel->transform(); t != nullptr; t = t->parent()) {
-    if (const auto* found = t->gameObject().GetComponent<engine::Canvas>()) canvas = found;
-  }
-  const engine::Transform* parent = panel->transform().parent();
-  const float pixelsPerUnit = parent != nullptr ? parent->lossyScale().y : 1.0f;
-  const float screenHeight = canvas != nullptr
-                                 ? canvas->rectTransform().WorldBounds().height
-                                 : engine::Canvas::kReferenceResolution.y * pixelsPerUnit;
-  if (pixelsPerUnit <= 0.0f) return mainPosition_;
-  // Where the panel stands at rest, wherever its slide has taken it now.
-  const float restY = panel->transform().position().y +
-                      (mainPosition_.y - panel->anchoredPosition().y) * pixelsPerUnit;
-  return {mainPosition_.x, mainPosition_.y + (-screenHeight - restY) / pixelsPerUnit};
+  return panel != nullptr ? BelowScreen(*panel, mainPosition_) : mainPosition_;
 }
 
 engine::Tween PopupExchangePotionGameUI::Slide(engine::Vec2 to) {

@@ -7,7 +7,20 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_tween.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
+
+// The screen's size in screen pixels, as the outermost canvas above `element` spans it (the
+// reference resolution where no canvas is found).
+engine::Vec2 ScreenSizeAbove(const engine::Transform& element);
+
+// The anchored position that puts `panel` at minus the screen height (its pivot that far below
+// the screen's bottom edge), at the x of `rest`, its resting anchored position, wherever its
+// slide has taken it now.
+engine::Vec2 BelowScreen(const engine::RectTransform& panel, engine::Vec2 rest);
 
 // Slides a battle popup's panel to `to` over `seconds` of real time, so popups work while the
 // battle is paused. A slide started while another runs takes over. With `deactivateAtEnd` the
