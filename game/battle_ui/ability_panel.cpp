@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/app_data.h"
 
@@ -20,7 +19,7 @@ void AbilityPanel::InitView() {
     bar->SetData(data != nullptr ? data->GetEnergyCapacity() : 0.0f,
                  data != nullptr ? data->GetEnergyPerSecond() : 0.0f);
   }
-  BagSeam("InitView");
+  if (PanelConsumableAbility* bag = panelConsumableAbility.get()) bag->InitView();
   abilityButtons_.clear();
 }
 
@@ -143,28 +142,28 @@ engine::Button* AbilityPanel::GetAbilityButton(int index) {
 
 // --- the consumables bag ---
 
-void AbilityPanel::BagSeam(const char* operation) const {
-  engine::Log::Info("ability bar: consumables bag not built yet ({})", operation);
+void AbilityPanel::RestartConsumableAbility() {
+  if (PanelConsumableAbility* bag = panelConsumableAbility.get()) bag->RestartLevel();
 }
 
-void AbilityPanel::RestartConsumableAbility() {
-  // The bag's restart puts every price back to its first step.
-  priceIndexItems_.clear();
-  BagSeam("RestartLevel");
+std::vector<int> AbilityPanel::GetIndexPriceConsumableAbilities() const {
+  const PanelConsumableAbility* bag = panelConsumableAbility.get();
+  return bag != nullptr ? bag->GetPriceIndexItems() : std::vector<int>{};
 }
 
 void AbilityPanel::SetIndexPriceConsumableAbilities(const std::vector<int>& indices) {
   if (indices.empty()) return;
-  priceIndexItems_ = indices;
+  if (PanelConsumableAbility* bag = panelConsumableAbility.get()) bag->SetPriceIndexItems(indices);
 }
 
 void AbilityPanel::SetIndexPriceAllConsumableAbility(int indexPrice, float duration, bool free) {
-  engine::Log::Info("ability bar: consumables bag not built yet (UpdatePriceIndex {} {} {})",
-                    indexPrice, duration, free);
+  if (PanelConsumableAbility* bag = panelConsumableAbility.get()) {
+    bag->UpdatePriceIndex(indexPrice, duration, free);
+  }
 }
 
 void AbilityPanel::UnLockConsumableAbility() {
-  BagSeam("UnLock");
+  if (PanelConsumableAbility* bag = panelConsumableAbility.get()) bag->UnLock();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/battle_ui/ability_button.h"
 #include "game/battle_ui/energy_bar_ui.h"
+#include "game/battle_ui/panel_consumable_ability.h"
 #include "game/data/config/ability_resources.h"
 #include "game/data/save/save_game_data.h"
 
@@ -17,15 +18,14 @@ namespace game {
 
 // The ability bar along the bottom of the battle HUD: one button per deck ability and the
 // energy bar that pays for them. It gives and takes the cooldowns and energy a wave checkpoint
-// holds. It also hosts the consumables bag and forwards the battle's consumable calls to it;
-// until the bag is built those forwards hold the price steps (so a checkpoint keeps them) and
-// log the rest.
+// holds. It also hosts the consumables bag and forwards the battle's consumable calls to it.
 class AbilityPanel : public engine::Component {
  public:
   // Template data.
   std::string abilityButtonPrefab;
   engine::Ref<engine::RectTransform> parent;
   engine::Ref<EnergyBarUI> energyBarUI;
+  engine::Ref<PanelConsumableAbility> panelConsumableAbility;
 
   // Energy bar and bag set up; every battle starts with no energy, refilling.
   void InitView();
@@ -48,9 +48,9 @@ class AbilityPanel : public engine::Component {
   // The index-th button's press target (the battle tutorial's pointer); null past the end.
   engine::Button* GetAbilityButton(int index);
 
-  // --- the consumables bag ---
+  // --- the consumables bag (each does nothing without one) ---
   void RestartConsumableAbility();
-  std::vector<int> GetIndexPriceConsumableAbilities() const { return priceIndexItems_; }
+  std::vector<int> GetIndexPriceConsumableAbilities() const;
   // Skipped for an empty list.
   void SetIndexPriceConsumableAbilities(const std::vector<int>& indices);
   void SetIndexPriceAllConsumableAbility(int indexPrice, float duration, bool free);
@@ -64,13 +64,10 @@ class AbilityPanel : public engine::Component {
   // The configured cooldown shortened by the player's first bought cooldown step of the kind;
   // a kind without one (added after the record was made) cools down unshortened.
   float CoolDownOf(const AbilityData& ability) const;
-  // The bag is not built yet: what it would have been asked is logged.
-  void BagSeam(const char* operation) const;
 
   int energyCount_ = 0;
   std::vector<AbilityData> abilityDatas_;
   std::vector<engine::Ref<AbilityButton>> abilityButtons_;
-  std::vector<int> priceIndexItems_;
   engine::Subscription energySubscription_;
 };
 

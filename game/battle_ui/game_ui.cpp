@@ -12,6 +12,7 @@
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_pause.h"
 #include "game/battle_ui/popup_revive_view.h"
+#include "game/battle_ui/popup_tutorial_consumable_ability.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
@@ -53,6 +54,17 @@ void GameUI::ShowUnSucessPurchase() {
 
 void GameUI::ShowPopupExchangePotion() {
   if (PopupExchangePotionGameUI* exchange = popupExchangePotion.get()) exchange->Show();
+}
+
+void GameUI::ShowTutorialConsumableAbility() {
+  if (PopupTutorialConsumableAbility* popup = popupTutorialConsumableAbility.get()) {
+    popup->InitView();
+    popup->Show();
+  }
+}
+
+void GameUI::ActiveBoostCoin(bool active) {
+  if (SourceBarUI* bar = sourceBarUI.get()) bar->ActiveBoostCoin(active);
 }
 
 void GameUI::ShowPopupPause() {

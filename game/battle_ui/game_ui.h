@@ -29,6 +29,7 @@ class PopupPurchaseResult;
 class PopupMissionDone;
 class PopupPause;
 class PopupReviveView;
+class PopupTutorialConsumableAbility;
 class RewardScreen;
 class SourceBarUI;
 class TopButtonAction;
@@ -61,6 +62,7 @@ class GameUI : public SingletonBase<GameUI> {
   engine::Ref<PopupCollectDungeon> popupCollectDungeon;
   engine::Ref<WinDungeonPopup> popupWinDungeon;
   engine::Ref<PopupMissionDone> popupMissionDone;  // the mission toast
+  engine::Ref<PopupTutorialConsumableAbility> popupTutorialConsumableAbility;
   engine::Ref<engine::RectTransform> waveTitleText;
   engine::Ref<engine::RectTransform> waveNumberText;
   engine::Ref<engine::Label> waveNumberLabel;
@@ -87,6 +89,10 @@ class GameUI : public SingletonBase<GameUI> {
   virtual void ShowMissionDone(const MissionItem& mission);
   // Opens the potion exchange (a consumable pressed with too few potions).
   virtual void ShowPopupExchangePotion();
+  // Opens the explanation of the consumables (the bag's first opening, its guide button).
+  void ShowTutorialConsumableAbility();
+  // The top bar's money-boost marker, shown while the money boost runs.
+  void ActiveBoostCoin(bool active);
   // The pause menu slides in (the settings button has paused the game first).
   void ShowPopupPause();
   // The win-streak warning opens with `action` for its sure button.

@@ -9,6 +9,7 @@
 #include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/energy_bar_ui.h"
 #include "game/prefabs/ability_prefabs.h"
+#include "game/scenes/consumable_bag_layout.h"
 #include "game/scenes/layout_kit.h"
 #include "game/scenes/palette.h"
 
@@ -64,6 +65,7 @@ AbilityPanel& BuildAbilityBar(engine::World& world, RectTransform& hud) {
   layout.SetChildAlignment(engine::LayoutAlignment::MiddleCenter);
   panel.parent = &row;
   panel.energyBarUI = &BuildEnergyBar(world, bar);
+  panel.panelConsumableAbility = &BuildConsumableBag(world, bar);
   return panel;
 }
 

@@ -19,14 +19,17 @@
 #include "game/battle_ui/loading_view.h"
 #include "game/battle_ui/popup_exchange_potion_game_ui.h"
 #include "game/battle_ui/popup_revive_view.h"
+#include "game/battle_ui/popup_tutorial_consumable_ability.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/data/app_data.h"
 #include "game/data/config/enum_names.h"
 #include "game/home/missions/popup_mission_done.h"
 #include "game/prefabs/ability_prefabs.h"
 #include "game/prefabs/battle_prefabs.h"
+#include "game/prefabs/consumable_prefabs.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
+#include "game/scenes/consumable_tutorial_layout.h"
 #include "game/scenes/dungeon_lobby_layout.h"
 #include "game/scenes/dungeon_run_layout.h"
 #include "game/scenes/hud_layout.h"
@@ -66,6 +69,7 @@ void BuildGameScene(engine::World& world) {
   RegisterBattlePrefabs(world);
   RegisterTowerPrefabs(world);
   RegisterAbilityPrefabs(world);
+  RegisterConsumablePrefabs(world);
 
   engine::GameObject& eye = world.CreateObject("Main Camera");
   eye.SetTag(engine::Camera::kMainCameraTag);
@@ -100,6 +104,7 @@ void BuildGameScene(engine::World& world) {
   manager.gameUI->rewardScreen = &BuildRewardScreen(world);
   manager.gameUI->popupRevive = &BuildRevivePopup(world);
   manager.gameUI->popupExchangePotion = &BuildPotionExchangePopup(world);
+  manager.gameUI->popupTutorialConsumableAbility = &BuildConsumableTutorialPopup(world);
   BuildPausePopups(world, *manager.gameUI);
   // The lobby's rows and the win popup's cards follow the dungeon's milestones; outside a
   // dungeon only the collect popup is made.

@@ -45,6 +45,8 @@ constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 constexpr engine::Vec2 kBarSize{780, 104};
 constexpr float kCounterWidth = 260;  // one of the bar's three sections
 constexpr engine::Vec2 kIconSize{80, 80};
+constexpr engine::Vec2 kBoostSize{52, 52};
+constexpr engine::Color kBoostFallback{0.25f, 0.6f, 0.29f, 1.0f};
 constexpr engine::Vec2 kTopButtonSize{108, 108};
 constexpr float kTopButtonStep = 124;
 // Where the resource bar and the skull plate stand from the top-left corner, and the top
@@ -111,6 +113,12 @@ void BuildSourceBar(engine::World& world, RectTransform& root, GameUI& ui) {
   auto& source = bar.gameObject().AddComponent<SourceBarUI>();
   source.healthText = &Counter(world, bar, "Health", 0, "icons/heart", kHeart);
   source.cointText = &Counter(world, bar, "Coin", kCounterWidth, "icons/coin", kCoin);
+  // The money boost's badge over the coin counter's icon while it runs.
+  RectTransform& boost =
+      Place(world, "BoostCoin", bar, {kCounterWidth + 62, 30}, kBoostSize, {0, 0.5f});
+  Art(world, boost, "consumables/boost_money", kBoostFallback, false);
+  boost.gameObject().SetActive(false);
+  source.boostCoin = &boost.gameObject();
   source.waveText = &Counter(world, bar, "Wave", 2 * kCounterWidth, "icons/wave", kFlag);
   // The dungeon's skulls hang under the bar on a plate of their own.
   RectTransform& skulls = Place(world, "Skulls", root, {kSkullOffset.x, -kSkullOffset.y},

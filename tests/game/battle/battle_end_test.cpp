@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -77,6 +78,18 @@ GameConfig EndConfig() {
   config.abilities.ablities = {dynamite};
   config.abilities.EnergyCapacity = 50;
   config.abilities.EnergyProductionPerSecond = 2;
+  // Three consumables, so the checkpoint's price steps have a bag to come back to.
+  for (auto [type, prefab] :
+       {std::pair{ConsumableAbilityType::Shirinker, "ShirinkerConsumableAbility"},
+        std::pair{ConsumableAbilityType::BoostTurret, "BoostTurretConsumableAbility"},
+        std::pair{ConsumableAbilityType::BoostMoney, "BoostMoenyConsumableAbility"}}) {
+    ConsumableAbilityData item;
+    item.ConsumableAbilityType = type;
+    item.Prefab = prefab;
+    item.Duration = 5;
+    item.Prices = {1, 2, 3};
+    config.consumableAbilities.Abilities.push_back(item);
+  }
   return config;
 }
 

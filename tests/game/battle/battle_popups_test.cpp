@@ -20,8 +20,10 @@
 #include "engine/ui/ui_system.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
+#include "game/battle_ui/panel_consumable_ability.h"
 #include "game/data/app_data.h"
 #include "game/data/player/new_player.h"
 #include "game/data/save/save_system.h"
@@ -126,6 +128,12 @@ struct PopupBattle {
     Tap({960, 540});  // the loading screen's tap
     manager().StartRunWave();
     world.StepFrames(1);
+    // A new player's first level: the consumables bag unlocks first, the battle standing still.
+    const PanelConsumableAbility* bag =
+        manager().gameUI->abilityPanel->panelConsumableAbility.get();
+    for (int step = 0; step < 100 && bag != nullptr && bag->unlocking(); ++step) {
+      world.AdvanceRealTime(0.1);
+    }
   }
   ~PopupBattle() { engine::Log::SetSink(previousSink); }
 

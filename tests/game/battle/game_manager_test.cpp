@@ -21,6 +21,8 @@
 #include "game/battle_ui/source_bar_ui.h"
 #include "game/battle_ui/top_button_action.h"
 #include "game/data/app_data.h"
+#include "game/data/player/new_player.h"
+#include "game/data/save/save_system.h"
 #include "game/scenes/game_scene.h"
 #include "game/services/analytics_manager.h"
 #include "platform/analytics/fake_app_analytics.h"
@@ -83,6 +85,10 @@ struct Battle {
   AppData* data = nullptr;
 
   explicit Battle(bool dungeon = false, const SaveGameData* checkpoint = nullptr) {
+    // A player who has won a level: the first wave plays no unlock of the consumables bag.
+    UserData player = CreateNewPlayer(config);
+    player.starLevels = {3};
+    SaveSystem(storage).SaveData(player);
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));
     data = &testing::LoadBattle(world, config, storage, clock, "1", dungeon, checkpoint);

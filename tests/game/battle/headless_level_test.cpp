@@ -54,6 +54,9 @@ TEST(GameManager, AWholeLevelWithoutTowersEndsAtTheFallenGate) {
   input.Tap(at);
   world.StepFrames(2);
   ASSERT_TRUE(manager.waveManager->isRunWave()) << "the marker tap starts the first wave";
+  // A new player's first level: the battle stands still while the consumables bag unlocks.
+  EXPECT_EQ(world.time().timeScale(), 0.0f);
+  world.AdvanceRealTime(4.5);
   EXPECT_EQ(world.time().timeScale(), 1.0f);
 
   bool pictured = false;

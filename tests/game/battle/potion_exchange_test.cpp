@@ -57,6 +57,8 @@ struct ExchangeBattle {
     player.GemConsume = 0;
     player.PotionCollect = 0;
     player.PotionConsume = 0;
+    // A level won: the consumables bag is open, so the first wave plays no unlock.
+    player.starLevels = {3};
     SaveSystem(storage).SaveData(player);
     input = &world.AddSystem(std::make_unique<engine::Input>());
     world.AddSystem(std::make_unique<engine::Physics2D>(world));

@@ -27,9 +27,12 @@
 #include "game/battle/path_manager.h"
 #include "game/battle/tower_manager.h"
 #include "game/battle/wave_manager.h"
+#include "game/battle_ui/ability_panel.h"
 #include "game/battle_ui/circle_button.h"
+#include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/loading_view.h"
 #include "game/battle_ui/next_wave_view.h"
+#include "game/battle_ui/panel_consumable_ability.h"
 #include "game/data/app_data.h"
 #include "game/data/config/load_game_config.h"
 #include "game/data/player/new_player.h"
@@ -106,11 +109,22 @@ struct TowerBattle {
   // The player file read afresh from the data folder, as the next launch reads it.
   UserData SavedPlayer() { return SaveSystem(storage).LoadData(config); }
   TowerZone& Zone(std::size_t index) { return *towers->GetTowerZoneManager()->towerZones()[index]; }
-  void StartFirstWave() {
+  // Taps the first wave's marker.
+  void TapFirstMarker() {
     NextWaveView* marker = manager->pathManager->GetNextWaveByIndex(0);
     ASSERT_NE(marker, nullptr);
     Tap(engine::testing::UiDriver::CentreOf(marker->waveStartButton->gameObject()));
     ASSERT_TRUE(manager->waveManager->isRunWave());
+  }
+  // Taps the first wave's marker; in a new player's first level the battle then stands still
+  // while the consumables bag unlocks, and this waits for it as the player does (real time).
+  void StartFirstWave() {
+    TapFirstMarker();
+    const PanelConsumableAbility* bag = manager->gameUI->abilityPanel->panelConsumableAbility.get();
+    for (int step = 0; step < 100 && bag != nullptr && bag->unlocking(); ++step) {
+      world.AdvanceRealTime(0.1);
+    }
+    ASSERT_TRUE(bag == nullptr || !bag->unlocking());
   }
   // Builds the ring's slot `slot` on zone `zone` with two taps.
   void Build(std::size_t zone, std::size_t slot) {
