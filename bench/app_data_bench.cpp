@@ -105,6 +105,7 @@ void BM_AppDataKillEnemy(benchmark::State& state) {
   engine::World world;
   game::AppData& data =
       world.CreateObject("AppData").AddComponent<game::AppData>(config, storage, clock);
+  bench::Measured measured(state);
   for (auto _ : state)
     data.KillEnemy(game::EnemyType::Orc);
   state.counters["file_bytes"] =
@@ -117,6 +118,7 @@ void BM_FloorEncryptAndReplace(benchmark::State& state) {
   platform::FileStorage storage(folder.path());
   game::SaveJson json = FullRecord(config);
   const std::string text = game::ToSaveText(json);
+  bench::Measured measured(state);
   for (auto _ : state) {
     const std::string encrypted = game::SaveCrypto::Encrypt(text);
     if (!storage.Replace(game::SaveSystem::kSavePath, encrypted)) state.SkipWithError("write");

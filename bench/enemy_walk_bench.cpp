@@ -1,5 +1,7 @@
 // Cost per fixed step of enemies walking their paths (500, 2,000 and 8,000 enemies on four
-// paths), against the floor of the same path-following arithmetic over plain arrays.
+// paths), against the floor of the same path-following arithmetic over plain arrays. The
+// enemies are the game's: built from its template (sprite, health bar, collider), handed out
+// by their pool and parented under the enemy parent by the spawner.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,11 +9,16 @@
 #include "bench/bench_battle.h"
 #include "bench/ratio_main.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_motion.h"
+#include "game/battle/game_data.h"
+#include "game/battle/object_pool.h"
 #include "game/battle/path_manager.h"
-#include "game/battle/simple_enemy.h"
+#include "game/battle/spawn_manger.h"
+#include "game/prefabs/battle_prefabs.h"
+#include "game/services/audio_manager.h"
 
 namespace {
 
@@ -36,22 +43,34 @@ std::vector<game::Paths> MakePaths() {
 void BM_EnemiesWalk(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   engine::World world;
+  world.AddSystem(std::make_unique<engine::Physics2D>(world));
+  game::RegisterBattlePrefabs(world);
+  world.CreateObject("AudioManager").AddComponent<game::AudioManager>();
   auto& battle = world.CreateObject("Battle").AddComponent<bench::BenchBattle>();
   battle.enemy.speed = kSpeed;
   battle.enemy.maxHealth = 10;
   auto& paths = world.CreateObject("Paths").AddComponent<game::PathManager>();
   auto& registry = world.CreateObject("Enemies").AddComponent<game::EnemyManager>();
+  auto& spawner = world.CreateObject("Spawner").AddComponent<game::SpawnManger>();
+  spawner.enemyParent = &world.CreateObject("EnemyParent");
   battle.pathManager = &paths;
   battle.enemyManager = &registry;
+  battle.spawnManager = &spawner;
   std::vector<game::Paths> records = MakePaths();
   paths.SetPathPoints(records);
+  auto& pool = world.CreateObject(game::GameData::EnemyTypeToName(game::EnemyType::Wolf))
+                   .AddComponent<game::ObjectPool>();
+  pool.targetObject = game::EnemyTemplateName(game::EnemyType::Wolf);
+  pool.enemyType = game::EnemyType::Wolf;
+  pool.canGrow = true;
+  spawner.Init({engine::Ref<game::ObjectPool>(&pool)});
   for (int i = 0; i < count; ++i) {
-    auto& enemy = world.CreateObject("enemy").AddComponent<game::SimpleEnemy>();
     const int path = 1 + i % kPaths;
-    enemy.Spawn(paths.GetStartPosition(path), battle.enemy, path);
-    registry.AddEnemy(enemy);
+    const engine::Vec2 start = paths.GetStartPosition(path);
+    spawner.SpawnEnemy({start.x, start.y, 0.0f}, game::EnemyType::Wolf, path);
   }
   world.Step(0.0);  // run every Start
+  bench::Measured measured(state);
   for (auto _ : state)
     world.Step(engine::Time::kFixedDeltaTime);
   state.SetItemsProcessed(state.iterations() * count);
@@ -71,6 +90,7 @@ void BM_FloorWalk(benchmark::State& state) {
         paths[static_cast<std::size_t>(i % kPaths)].pathPoints[0];
   }
   const float step = static_cast<float>(engine::Time::kFixedDeltaTime);
+  bench::Measured measured(state);
   for (auto _ : state) {
     for (std::size_t i = 0; i < position.size(); ++i) {
       const auto& points = paths[static_cast<std::size_t>(pathOf[i])].pathPoints;

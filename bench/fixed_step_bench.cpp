@@ -1,5 +1,6 @@
-// Cost per component of dispatching the fixed step to 10,000 components, against the floor of
-// a plain loop making the same virtual call on the same objects.
+// Cost per component of a frame of ten fixed steps over 10,000 components, against the floor of
+// plain loops making the same virtual calls on the same objects: ten FixedUpdate passes, then
+// one Update and one LateUpdate pass, as the world's frame makes them.
 #include <vector>
 
 #include "bench/ratio_main.h"
@@ -14,8 +15,10 @@ constexpr int kStepsPerFrame = 10;
 class Mover : public engine::Component {
  public:
   float position = 0.0f;
-  // Public so that the floor can make the same virtual call without the world.
+  // Public so that the floor can make the same virtual calls without the world.
   void FixedUpdate() override { position += 0.02f; }
+  void Update() override {}
+  void LateUpdate() override {}
 };
 
 void BM_WorldFixedStep(benchmark::State& state) {
@@ -24,6 +27,7 @@ void BM_WorldFixedStep(benchmark::State& state) {
     world.CreateObject("mover").AddComponent<Mover>();
   world.Step(0.0);  // run every Start
   world.time().SetTimeScale(static_cast<float>(kStepsPerFrame));
+  bench::Measured measured(state);
   for (auto _ : state)
     world.Step(engine::Time::kFixedDeltaTime);
   state.SetItemsProcessed(state.iterations() * kComponents * kStepsPerFrame);
@@ -35,16 +39,25 @@ void BM_FloorVirtualLoop(benchmark::State& state) {
   for (int i = 0; i < kComponents; ++i) {
     movers.push_back(&world.CreateObject("mover").AddComponent<Mover>());
   }
-  // Called through a member pointer the optimiser cannot see through, so that every call is a
+  // Called through member pointers the optimiser cannot see through, so that every call is a
   // real virtual call (knowing the objects' type, it would otherwise inline them).
   void (Mover::*fixedUpdate)() = &Mover::FixedUpdate;
+  void (Mover::*update)() = &Mover::Update;
+  void (Mover::*lateUpdate)() = &Mover::LateUpdate;
   benchmark::DoNotOptimize(fixedUpdate);
+  benchmark::DoNotOptimize(update);
+  benchmark::DoNotOptimize(lateUpdate);
+  const auto pass = [&movers](void (Mover::*hook)()) {
+    for (Mover* mover : movers)
+      (mover->*hook)();
+    benchmark::ClobberMemory();
+  };
+  bench::Measured measured(state);
   for (auto _ : state) {
-    for (int step = 0; step < kStepsPerFrame; ++step) {
-      for (Mover* mover : movers)
-        (mover->*fixedUpdate)();
-      benchmark::ClobberMemory();
-    }
+    for (int step = 0; step < kStepsPerFrame; ++step)
+      pass(fixedUpdate);
+    pass(update);
+    pass(lateUpdate);
   }
   state.SetItemsProcessed(state.iterations() * kComponents * kStepsPerFrame);
 }

@@ -67,6 +67,7 @@ void BM_LabelsTenChangingPerFrame(benchmark::State& state) {
   int next = 0;
   int counter = 0;
   std::string text;
+  bench::Measured measured(state);
   for (auto _ : state) {
     for (int i = 0; i < kChangedPerFrame; ++i) {
       text = "Coins " + std::to_string(++counter);
@@ -113,6 +114,7 @@ void BM_FloorCachedTexturesOnly(benchmark::State& state) {
   }
   // The canvas stays in the world (its textures must live) but draws nothing.
   screen.world.FindPath("Canvas")->SetActive(false);
+  bench::Measured measured(state);
   for (auto _ : state)
     screen.world.StepFrames(1);
   state.SetItemsProcessed(state.iterations() * kLabels);

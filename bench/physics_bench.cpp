@@ -61,6 +61,7 @@ void BM_PhysicsOverlapCircle(benchmark::State& state) {
   std::vector<engine::Collider2D*> found;
   std::size_t query = 0;
   std::size_t total = 0;
+  bench::Measured measured(state);
   for (auto _ : state) {
     if (query == 0 && state.range(0) != 0) {
       field.Move();
@@ -84,6 +85,7 @@ void BM_FloorBruteForceDistance(benchmark::State& state) {
   std::size_t query = 0;
   std::size_t total = 0;
   const float reach = (kQueryRadius + kRadius) * (kQueryRadius + kRadius);
+  bench::Measured measured(state);
   for (auto _ : state) {
     if (query == 0 && state.range(0) != 0) field.Move();
     found.clear();

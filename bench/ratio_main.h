@@ -8,13 +8,48 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define GATEHOLD_BENCH_CALLGRIND 1
+#endif
+
 namespace bench {
+
+// Instruction counts, which a busy machine does not disturb: run one benchmark under
+// `valgrind --tool=callgrind --collect-atstart=no` (bench/instructions.sh does) and only the
+// timed loops are collected, each inside a Measured scope; at exit the program prints the
+// iterations they ran, so instructions per iteration = collected / iterations.
+class Measured {
+ public:
+  explicit Measured(benchmark::State& state) : state_(&state) {
+#ifdef GATEHOLD_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+  }
+  ~Measured() {
+#ifdef GATEHOLD_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+    Iterations() += static_cast<std::uint64_t>(state_->iterations());
+  }
+  Measured(const Measured&) = delete;
+  Measured& operator=(const Measured&) = delete;
+
+  static std::uint64_t& Iterations() {
+    static std::uint64_t iterations = 0;
+    return iterations;
+  }
+
+ private:
+  benchmark::State* state_;
+};
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -58,6 +93,12 @@ inline int RunWithRatios(int argc, char** argv,
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   reporter.PrintRatios(pairs);
+#ifdef GATEHOLD_BENCH_CALLGRIND
+  if (RUNNING_ON_VALGRIND) {
+    std::printf("measured iterations %llu\n",
+                static_cast<unsigned long long>(Measured::Iterations()));
+  }
+#endif
   return 0;
 }
 

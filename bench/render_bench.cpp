@@ -45,6 +45,7 @@ struct Scene {
 
 void BM_SpriteRendererFrame(benchmark::State& state) {
   Scene scene;
+  bench::Measured measured(state);
   for (auto _ : state)
     scene.render->DrawFrame(scene.world);
   state.counters["batches"] = scene.render->lastBatchCount();
@@ -67,6 +68,7 @@ void BM_FloorBareRenderCopy(benchmark::State& state) {
                             random.Range(0.0f, kHeight - source.height * 1.0f),
                             static_cast<float>(source.width), static_cast<float>(source.height)});
   }
+  bench::Measured measured(state);
   for (auto _ : state) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
