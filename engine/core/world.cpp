@@ -84,31 +84,38 @@ void World::Disable(Component& component) {
 
 void World::RefreshHierarchy(GameObject& root) {
   // First settle every flag of the subtree, then run the callbacks, so that each callback
-  // sees the final activity of every object.
-  std::vector<GameObject*> changed;
-  root.VisitHierarchy(true, [&changed](GameObject& object) {
+  // sees the final activity of every object. The lists are the world's scratch space: a
+  // callback that changes activity again appends beyond this call's part and takes it off
+  // before it returns, so this call reads its part by index.
+  const std::size_t changedFrom = changedScratch_.size();
+  root.VisitHierarchy(true, [this](GameObject& object) {
     const Transform* parent = object.transform_.parent();
     const bool active =
         object.activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
     if (active != object.activeInHierarchy_) {
       object.activeInHierarchy_ = active;
-      changed.push_back(&object);
+      changedScratch_.push_back(&object);
     }
     return true;
   });
-  std::vector<Ref<Component>> affected;
-  for (GameObject* object : changed) {
+  const std::size_t changedTo = changedScratch_.size();
+  const std::size_t affectedFrom = affectedScratch_.size();
+  for (std::size_t i = changedFrom; i < changedTo; ++i) {
+    GameObject* object = changedScratch_[i];
     if (!object->activeInHierarchy_) {
       for (const auto& component : object->components_) {
         routines_.StopOwnedBy(*component, false);
       }
     }
     for (const auto& component : object->components_)
-      affected.emplace_back(component.get());
+      affectedScratch_.emplace_back(component.get());
   }
-  for (const Ref<Component>& ref : affected) {
-    if (Component* component = ref.get()) Refresh(*component);
+  changedScratch_.resize(changedFrom);
+  const std::size_t affectedTo = affectedScratch_.size();
+  for (std::size_t i = affectedFrom; i < affectedTo; ++i) {
+    if (Component* component = affectedScratch_[i].get()) Refresh(*component);
   }
+  affectedScratch_.resize(affectedFrom);
 }
 
 World::ConstructionScope::ConstructionScope(World& world) : world_(&world) {

@@ -182,6 +182,9 @@ class World {
   std::vector<Ref<Component>> pendingDestroyComponents_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  // Reused by RefreshHierarchy, so that activating an object allocates nothing.
+  std::vector<GameObject*> changedScratch_;
+  std::vector<Ref<Component>> affectedScratch_;
   int constructionDepth_ = 0;
   bool needsCompaction_ = false;
   std::string activeScene_;

@@ -60,7 +60,7 @@ class Subscription {
 
 // A typed event. Handlers run in the order added. Invoke runs the handlers present when it
 // started, even those removed meanwhile, as a multicast delegate does; handlers added during
-// a dispatch run from the next one.
+// a dispatch run from the next one. A dispatch allocates nothing.
 template <class... Args>
 class Event {
  public:
@@ -74,41 +74,78 @@ class Event {
 
   [[nodiscard]] Subscription Add(Handler handler) {
     const std::uint64_t id = ++list_->nextId;
-    list_->entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
+    list_->entries.push_back({id, std::make_unique<Handler>(std::move(handler))});
     return Subscription(list_, id);
   }
 
   // Drops every handler; their subscriptions become inert.
-  void RemoveAll() { list_->entries.clear(); }
+  void RemoveAll() {
+    list_->RemoveIf([](const Entry&) { return true; });
+  }
 
   void Invoke(Args... args) const {
     if (list_->entries.empty()) return;
-    // The snapshot keeps each handler alive while it runs, even if it removes itself.
-    std::vector<std::shared_ptr<Handler>> snapshot;
-    snapshot.reserve(list_->entries.size());
-    for (const auto& entry : list_->entries)
-      snapshot.push_back(entry.handler);
-    for (const auto& handler : snapshot)
-      (*handler)(args...);
+    // Handlers removed meanwhile stay in the list, marked, until the outermost dispatch ends:
+    // each runs while it is being removed, and this dispatch reaches exactly the handlers
+    // present when it started. The list itself outlives the event if a handler drops it.
+    const std::shared_ptr<List> list = list_;
+    const std::size_t count = list->entries.size();
+    const std::uint64_t started = list->removals;
+    struct Dispatch {
+      List& list;
+      explicit Dispatch(List& l) : list(l) { ++list.dispatching; }
+      ~Dispatch() {
+        if (--list.dispatching == 0 && list.removed != 0) list.Sweep();
+      }
+    } dispatch(*list);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Entry& entry = list->entries[i];
+      // Removed before this dispatch began (by an outer one still running): not present.
+      if (entry.removedAt != 0 && entry.removedAt <= started) continue;
+      (*entry.handler)(args...);
+    }
   }
 
-  std::size_t size() const { return list_->entries.size(); }
-  bool empty() const { return list_->entries.empty(); }
+  std::size_t size() const { return list_->entries.size() - list_->removed; }
+  bool empty() const { return size() == 0; }
 
  private:
   struct Entry {
     std::uint64_t id;
-    std::shared_ptr<Handler> handler;
+    // Its own allocation, so that a handler running stays put when the list grows.
+    std::unique_ptr<Handler> handler;
+    std::uint64_t removedAt = 0;  // the list's removal count when removed; 0 while present
   };
   struct List final : detail::HandlerListBase {
     std::vector<Entry> entries;
     std::uint64_t nextId = 0;
+    int dispatching = 0;
+    std::size_t removed = 0;     // entries marked, waiting for the dispatch to end
+    std::uint64_t removals = 0;  // removals made during dispatches, ever
+
+    template <class Pred>
+    void RemoveIf(Pred pred) {
+      if (dispatching == 0) {
+        std::erase_if(entries, pred);
+        return;
+      }
+      for (Entry& entry : entries) {
+        if (entry.removedAt == 0 && pred(entry)) {
+          entry.removedAt = ++removals;
+          ++removed;
+        }
+      }
+    }
+    void Sweep() {
+      std::erase_if(entries, [](const Entry& e) { return e.removedAt != 0; });
+      removed = 0;
+    }
     void Remove(std::uint64_t id) override {
-      std::erase_if(entries, [id](const Entry& e) { return e.id == id; });
+      RemoveIf([id](const Entry& e) { return e.id == id; });
     }
     bool Contains(std::uint64_t id) const override {
       return std::any_of(entries.begin(), entries.end(),
-                         [id](const Entry& e) { return e.id == id; });
+                         [id](const Entry& e) { return e.id == id && e.removedAt == 0; });
     }
   };
   std::shared_ptr<List> list_;

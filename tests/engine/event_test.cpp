@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/event/event.h"
 
@@ -47,6 +48,28 @@ TEST(Event, DispatchRunsTheSnapshotWhileHandlersChangeTheList) {
   first.Reset();
   event.Invoke();
   EXPECT_EQ(log, std::vector<std::string>{"added"});
+}
+
+TEST(Event, ANestedDispatchRunsTheHandlersPresentWhenItBegan) {
+  Event<int> event;
+  std::vector<std::string> log;
+  std::optional<Subscription> second;
+  std::optional<Subscription> third;
+  Subscription first = event.Add([&](int depth) {
+    log.push_back("first " + std::to_string(depth));
+    if (depth > 0) return;
+    second.reset();  // gone before the nested dispatch: it runs only in the outer one
+    event.Invoke(1);
+  });
+  second = event.Add([&](int depth) { log.push_back("second " + std::to_string(depth)); });
+  third = event.Add([&](int depth) {
+    log.push_back("third " + std::to_string(depth));
+    if (depth == 1) third.reset();  // removed while the outer dispatch waits: it still runs
+  });
+  event.Invoke(0);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"first 0", "first 1", "third 1", "second 0", "third 0"}));
+  EXPECT_EQ(event.size(), 1u);
 }
 
 TEST(Event, AHandlerMayRemoveAllHandlersIncludingItself) {
