@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -53,6 +54,18 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
   const Vec2 screen = WorldToScreen(world.xy());
   // z is the distance in front of the camera, as a perspective-free camera still reports it.
   return {screen.x, screen.y, world.z - transform().position().z};
+}
+
+void Camera::OnEnable() {
+  CamerasChanged();
+}
+
+void Camera::OnDisable() {
+  CamerasChanged();
+}
+
+void Camera::CamerasChanged() {
+  if (RenderSystem* system = world().GetSystem<RenderSystem>()) system->CamerasChanged();
 }
 
 Camera* Camera::main(const World& world) {

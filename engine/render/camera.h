@@ -45,7 +45,14 @@ class Camera : public Component {
   // else the first active, enabled camera; null when there is none.
   static Camera* main(const World& world);
 
+ protected:
+  // Tell the render system, which keeps the main camera between frames.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  void CamerasChanged();
+
   float orthographicSize_ = 5.0f;
   int pixelWidth_ = 1280;
   int pixelHeight_ = 720;

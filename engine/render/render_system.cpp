@@ -63,8 +63,20 @@ void RenderSystem::OutputResized() {
   rasterScaleSet_ = false;
 }
 
-void RenderSystem::Draw(World& world) {
+Camera* RenderSystem::MainCamera(World& world) {
+  if (Camera* cached = mainCamera_.get();
+      cached != nullptr && cached->isActiveAndEnabled() &&
+      cached->gameObject().CompareTag(Camera::kMainCameraTag) == mainCameraTagged_) {
+    return cached;
+  }
   Camera* camera = Camera::main(world);
+  mainCamera_ = camera;
+  mainCameraTagged_ = camera != nullptr && camera->gameObject().CompareTag(Camera::kMainCameraTag);
+  return camera;
+}
+
+void RenderSystem::Draw(World& world) {
+  Camera* camera = MainCamera(world);
   if (camera != nullptr) {
     camera->SetViewportSize(width_, height_);
     // Sprites are rasterised for the screen: once the first camera is known, and again after a

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
@@ -72,10 +73,15 @@ class RenderSystem : public System {
 
  private:
   friend class Drawable;
+  friend class Camera;
   void Register(Drawable& drawable);
   void Unregister(Drawable& drawable);
   // Clears, draws every drawable in order; does not present.
   void Draw(World& world);
+  // Camera::main, looked for again only after a camera was enabled or disabled or the one
+  // found lost its tag: the look-up walks every object.
+  Camera* MainCamera(World& world);
+  void CamerasChanged() { mainCamera_.Reset(); }
 
   std::unique_ptr<detail::RenderDevice> device_;
   std::unique_ptr<SpriteStore> sprites_;
@@ -87,6 +93,8 @@ class RenderSystem : public System {
   int height_ = 0;
   bool drawEveryFrame_ = false;
   bool rasterScaleSet_ = false;
+  Ref<Camera> mainCamera_;
+  bool mainCameraTagged_ = false;
   int lastBatchCount_ = 0;
   std::size_t lastItemCount_ = 0;
 };

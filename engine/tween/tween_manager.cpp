@@ -23,6 +23,7 @@ struct TweenData {
   std::uint64_t id = 0;
   Ref<Object> target;
   bool hasTarget = false;
+  const Object* indexedTarget = nullptr;  // its key in the manager's by-target index
   float duration = 0.0f;
   float delay = 0.0f;
   Ease ease = Ease::OutQuad;
@@ -234,6 +235,10 @@ Tween TweenManager::Add(Ref<Object> target, float duration, std::function<void()
   tween->onStart = std::move(onStart);
   tween->apply = std::move(apply);
   byId_.emplace(tween->id, tween.get());
+  if (const Object* key = target.get()) {
+    tween->indexedTarget = key;
+    byTarget_[key].push_back(tween.get());
+  }
   tweens_.push_back(std::move(tween));
   return {this, nextId_};
 }
@@ -363,10 +368,24 @@ TweenData* TweenManager::Find(std::uint64_t id) const {
 }
 
 std::unique_ptr<TweenData> TweenManager::Adopt(std::uint64_t id) {
-  for (auto& slot : tweens_) {
-    if (slot && slot->id == id && !slot->ended && !slot->started) return std::move(slot);
+  // The newest tweens are at the back, and a sequence adopts tweens just made.
+  for (auto it = tweens_.rbegin(); it != tweens_.rend(); ++it) {
+    auto& slot = *it;
+    if (slot && slot->id == id && !slot->ended && !slot->started) {
+      Unindex(*slot);
+      return std::move(slot);
+    }
   }
   return nullptr;
+}
+
+void TweenManager::Unindex(TweenData& tween) {
+  if (tween.indexedTarget == nullptr) return;
+  const auto it = byTarget_.find(tween.indexedTarget);
+  tween.indexedTarget = nullptr;
+  if (it == byTarget_.end()) return;
+  std::erase(it->second, &tween);
+  if (it->second.empty()) byTarget_.erase(it);
 }
 
 void TweenManager::Forget(TweenData& tween) {
@@ -387,13 +406,17 @@ void TweenManager::Finish(TweenData& tween, bool complete) {
 }
 
 int TweenManager::Kill(const Object& target, bool complete) {
+  const auto found = byTarget_.find(&target);
+  if (found == byTarget_.end()) return 0;
+  // Completion callbacks may start tweens (those are not killed here) or hand tweens to a
+  // sequence; the list is copied first. Tweens stay allocated until Update drops them.
+  const std::vector<TweenData*> running = found->second;
   int killed = 0;
-  // Completion callbacks may start tweens; those are not killed here.
-  const std::size_t count = tweens_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    TweenData* tween = tweens_[i].get();
-    if (tween == nullptr || tween->ended || !tween->hasTarget) continue;
-    if (tween->target.get() != &target) continue;
+  for (TweenData* tween : running) {
+    // Taken by a sequence meanwhile, or the address now belongs to a newer object.
+    if (tween->ended || tween->indexedTarget != &target || tween->target.get() != &target) {
+      continue;
+    }
     Finish(*tween, complete);
     ++killed;
   }
@@ -440,6 +463,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
   std::erase_if(tweens_, [this](const std::unique_ptr<TweenData>& tween) {
     if (!tween) return true;
     if (!tween->ended) return false;
+    Unindex(*tween);
     Forget(*tween);
     return true;
   });

@@ -80,6 +80,8 @@ class TweenManager {
   Tween Shake(Ref<Object> target, float duration, Vec3 strength, int vibrato,
               std::function<void()> onStart, std::function<void(Vec3)> apply);
   detail::TweenData* Find(std::uint64_t id) const;
+  // Drops the tween from its target's list (it ended, or a sequence took it).
+  void Unindex(detail::TweenData& tween);
   // Takes a running top-level tween out of the update list to be driven by a sequence.
   std::unique_ptr<detail::TweenData> Adopt(std::uint64_t id);
   void Finish(detail::TweenData& tween, bool complete);
@@ -89,6 +91,10 @@ class TweenManager {
   std::uint64_t nextId_ = 0;
   std::vector<std::unique_ptr<detail::TweenData>> tweens_;
   std::unordered_map<std::uint64_t, detail::TweenData*> byId_;
+  // The running top-level tweens of each target, in creation order, so that Kill(target) does
+  // not walk every tween. Keyed by the target's address when the tween was made; entries are
+  // checked against the tween's live handle.
+  std::unordered_map<const Object*, std::vector<detail::TweenData*>> byTarget_;
 };
 
 }  // namespace engine
