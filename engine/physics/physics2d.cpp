@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -90,10 +91,28 @@ struct Physics2D::Impl {
     }
   };
 
+  // What a circle query reads of each collider, beside the entries and in the same slots: a
+  // candidate costs a few words and no walk to its shapes.
+  struct Hot {
+    enum class Kind : std::uint8_t { Unusable, Circle, Polygon };
+    b2Vec2 centre{0.0f, 0.0f};  // circles only
+    float radius = 0.0f;
+    Kind kind = Kind::Unusable;
+    std::uint64_t creation = 0;
+    const GameObject* object = nullptr;
+    Collider2D* collider = nullptr;
+  };
+  struct Hit {
+    std::uint64_t creation;
+    Collider2D* collider;
+  };
+
   b2DynamicTree tree;
   std::vector<Entry> entries;  // by collider slot
+  std::vector<Hot> hot;        // by collider slot
   std::vector<int> slotOfProxy;
   std::vector<int> candidates;
+  std::vector<Hit> hits;
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t syncedFixedStep = std::numeric_limits<std::uint64_t>::max();
 
@@ -127,6 +146,32 @@ struct Physics2D::Impl {
       }
     }
     entry.lastCentre = box.GetCenter();
+  }
+
+  void RefreshHot(std::size_t slot) {
+    const Entry& entry = entries[slot];
+    Hot& h = hot[slot];
+    h.collider = entry.collider;
+    h.object = entry.object;
+    h.creation = entry.collider->creationIndex();
+    h.kind = !entry.usable ? Hot::Kind::Unusable
+                           : (entry.circle ? Hot::Kind::Circle : Hot::Kind::Polygon);
+    h.centre = entry.circleShape.m_p;
+    h.radius = entry.circleShape.m_radius;
+  }
+
+  // Live and in the mask: read only for shapes the query already hit.
+  static bool Wanted(const Hot& h, LayerMask mask) {
+    return !h.object->destroying() && (LayerBit(h.object->layer()) & mask) != 0;
+  }
+
+  // Hits in creation order, into results.
+  void TakeHits(std::vector<Collider2D*>& results) {
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit& a, const Hit& b) { return a.creation < b.creation; });
+    for (const Hit& hit : hits)
+      results.push_back(hit.collider);
+    hits.clear();
   }
 
   // Live, in the mask, not being destroyed.
@@ -173,9 +218,11 @@ void Physics2D::Register(Collider2D& collider) {
   collider.registered_ = true;
   collider.slot_ = impl_->entries.size();
   Impl::Entry& entry = impl_->entries.emplace_back();
+  impl_->hot.emplace_back();
   entry.collider = &collider;
   entry.object = &collider.gameObject();
   impl_->Rebuild(entry);
+  impl_->RefreshHot(collider.slot_);
   impl_->slotOfProxy[static_cast<std::size_t>(entry.proxy)] = static_cast<int>(collider.slot_);
 }
 
@@ -188,19 +235,25 @@ void Physics2D::Unregister(Collider2D& collider) {
   impl_->tree.DestroyProxy(entries[slot].proxy);
   if (slot + 1 != entries.size()) {
     entries[slot] = entries.back();
+    impl_->hot[slot] = impl_->hot.back();
     entries[slot].collider->slot_ = slot;
     impl_->slotOfProxy[static_cast<std::size_t>(entries[slot].proxy)] = static_cast<int>(slot);
   }
   entries.pop_back();
+  impl_->hot.pop_back();
 }
 
 void Physics2D::Refresh(Collider2D& collider) {
-  if (collider.registered_) impl_->Rebuild(impl_->entries[collider.slot_]);
+  if (!collider.registered_) return;
+  impl_->Rebuild(impl_->entries[collider.slot_]);
+  impl_->RefreshHot(collider.slot_);
 }
 
 void Physics2D::SyncTransforms() {
-  for (Impl::Entry& entry : impl_->entries)
-    impl_->Rebuild(entry);
+  for (std::size_t slot = 0; slot < impl_->entries.size(); ++slot) {
+    impl_->Rebuild(impl_->entries[slot]);
+    impl_->RefreshHot(slot);
+  }
   impl_->syncedFrame = world_->time().frameCount();
   impl_->syncedFixedStep = world_->time().fixedStepCount();
 }
@@ -264,19 +317,32 @@ int Physics2D::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
   circle.m_radius = radius;
   b2AABB box;
   circle.ComputeAABB(&box, Identity(), 0);
-  impl_->Query(box);
-  for (const int proxy : impl_->candidates) {
-    const Impl::Entry* entry = impl_->Candidate(proxy, mask);
-    if (entry == nullptr) continue;
-    // Circle against circle is one distance; Box2D's general test (GJK) costs many times that.
-    const bool overlaps =
-        entry->circle
-            ? b2DistanceSquared(entry->circleShape.m_p, circle.m_p) <=
-                  (radius + entry->circleShape.m_radius) * (radius + entry->circleShape.m_radius)
-            : b2TestOverlap(&circle, 0, &entry->shape(), 0, Identity(), Identity());
-    if (overlaps) results.push_back(entry->collider);
-  }
-  SortByCreation(results);
+  // The exact test runs as the tree finds each candidate, on the compact per-slot data; the
+  // object (layer, destruction) is read only for shapes that overlap.
+  struct Test {
+    Impl* impl;
+    const b2CircleShape* circle;
+    LayerMask mask;
+    bool QueryCallback(int proxy) {
+      const int slot = impl->slotOfProxy[static_cast<std::size_t>(proxy)];
+      if (slot < 0) return true;
+      const Impl::Hot& h = impl->hot[static_cast<std::size_t>(slot)];
+      bool overlaps = false;
+      if (h.kind == Impl::Hot::Kind::Circle) {
+        // Circle against circle is one distance; Box2D's general test (GJK) costs many times it.
+        const float reach = circle->m_radius + h.radius;
+        overlaps = b2DistanceSquared(h.centre, circle->m_p) <= reach * reach;
+      } else if (h.kind == Impl::Hot::Kind::Polygon) {
+        overlaps = b2TestOverlap(circle, 0, &impl->entries[static_cast<std::size_t>(slot)].shape(),
+                                 0, Identity(), Identity());
+      }
+      if (overlaps && Impl::Wanted(h, mask)) impl->hits.push_back({h.creation, h.collider});
+      return true;
+    }
+  };
+  Test test{impl_.get(), &circle, mask};
+  impl_->tree.Query(&test, box);
+  impl_->TakeHits(results);
   return static_cast<int>(results.size());
 }
 
