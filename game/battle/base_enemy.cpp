@@ -48,6 +48,8 @@ void BaseEnemy::Init(const EnemyData& data, int pathNumber) {
   if (HealthBar* bar = healthBar.get()) bar->Init(health_);
   slowDuration_ = 0.0f;
   slowPercent_ = 0.0f;
+  BattleContext* battle = BattleContext::Instance(world());
+  pathManager_ = battle != nullptr ? battle->pathManager : engine::Ref<PathManager>();
   const auto& points = PathOf(world(), pathNumber_);
   if (points.size() >= 2) {
     transform().SetRotation(Degrees(points[1] - transform().position().xy()));
@@ -69,7 +71,8 @@ void BaseEnemy::Move() {
       SetSlowDisplay(false);
     }
   }
-  const auto& points = PathOf(world(), pathNumber_);
+  const PathManager* pathManager = pathManager_.get();
+  const auto& points = pathManager != nullptr ? pathManager->GetPaths(pathNumber_) : kNoPath;
   if (points.empty()) return;
   indexOfPath_ = std::clamp(indexOfPath_, 0, static_cast<int>(points.size()) - 1);
   const engine::Vec2 target = points[static_cast<std::size_t>(indexOfPath_)];
@@ -153,6 +156,7 @@ void BaseEnemy::ReStart() {
                                  ? battle->pathManager->GetStartPosition(pathNumber_)
                                  : transform().position().xy();
   transform().SetPosition({start.x, start.y, 0.0f});
+  if (battle != nullptr && battle->enemyManager) battle->enemyManager->EnemyMoved();
   indexOfPath_ = 0;
   StartRoutine(RestartRoutine());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +15,8 @@
 #include "game/data/config/enumerations.h"
 
 namespace game {
+
+class PathManager;
 
 // A pooled enemy: set up from its record when the spawner hands it out, walks its path in the
 // fixed step, can be damaged, slowed, shrunk, sent back and pushed back, takes lives at the
@@ -64,6 +68,8 @@ class BaseEnemy : public engine::Component, public IKillable {
   int PathNumber() const { return pathNumber_; }
   int IndexOfPath() const { return indexOfPath_; }
   float Speed() const;
+  // The record's speed, before any slow or shrink: the farthest it walks in a second.
+  float BaseSpeed() const { return speed_; }
   float health() const { return health_; }
   int damage() const { return damage_; }
   int reward() const { return reward_; }
@@ -77,6 +83,9 @@ class BaseEnemy : public engine::Component, public IKillable {
   void BackToPool();
 
  private:
+  friend class EnemyManager;
+  static constexpr std::size_t kNotListed = std::numeric_limits<std::size_t>::max();
+
   void SetSlowDisplay(bool on);
   engine::Routine DieRoutine(engine::Ref<engine::SpriteRenderer> shown, engine::Vec3 scale);
   engine::Routine RestartRoutine();
@@ -95,6 +104,10 @@ class BaseEnemy : public engine::Component, public IKillable {
   bool isShirink_ = false;
   float shirinkDamageMultiplier_ = 0.0f;
   float shirinkPercent_ = 0.0f;
+  // The battle's paths, taken at Init so that each step need not look the battle up.
+  engine::Ref<PathManager> pathManager_;
+  // Where the enemy registry lists this enemy, so that leaving it is one step.
+  std::size_t registrySlot_ = kNotListed;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/battle/base_tower.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -80,20 +81,28 @@ void BaseTower::FindNearestEnemy() {
   const PathManager& paths = *battle->pathManager;
   const engine::Vec2 origin = transform().position().xy();
   const float rangeSquared = range_ * range_;
+  // The registry's grid gives the enemies near the tower in no set order; the place in the
+  // registry breaks ties, so the result is that of a walk of the registry in order.
+  BaseEnemy* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::max();
-  for (const engine::Ref<BaseEnemy>& handle : battle->enemyManager->Enemies()) {
-    BaseEnemy* enemy = handle.get();
-    if (enemy == nullptr || !OnField(*enemy)) continue;
-    if (targetType != MoveType::Gournd_Air && targetType != enemy->GetMoveType()) continue;
-    const engine::Vec2 at = enemy->transform().position().xy();
-    if ((at - origin).SquaredLength() > rangeSquared) continue;
+  std::uint32_t nearestOrder = std::numeric_limits<std::uint32_t>::max();
+  // A range that is not a number admits everyone, as its comparisons fail.
+  const float reach =
+      std::isnan(range_) ? std::numeric_limits<float>::infinity() : std::abs(range_);
+  battle->enemyManager->ForEachNear(origin, reach, [&](BaseEnemy& enemy, std::uint32_t order) {
+    if (!OnField(enemy)) return;
+    if (targetType != MoveType::Gournd_Air && targetType != enemy.GetMoveType()) return;
+    const engine::Vec2 at = enemy.transform().position().xy();
+    if ((at - origin).SquaredLength() > rangeSquared) return;
     // The path distance is asked only for enemies already in range.
-    const float distance = paths.GetDistanceToEnd(enemy->PathNumber(), at, enemy->IndexOfPath());
-    if (distance < nearestDistance) {
+    const float distance = paths.GetDistanceToEnd(enemy.PathNumber(), at, enemy.IndexOfPath());
+    if (distance < nearestDistance || (distance == nearestDistance && order < nearestOrder)) {
       nearestDistance = distance;
-      nearestEnemy_ = enemy;
+      nearestOrder = order;
+      nearest = &enemy;
     }
-  }
+  });
+  nearestEnemy_ = nearest;
 }
 
 void BaseTower::Turn(const BaseEnemy& target, float step) {

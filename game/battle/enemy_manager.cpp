@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/wave_manager.h"
@@ -11,16 +12,59 @@ namespace game {
 
 void EnemyManager::AddEnemy(BaseEnemy& enemy) {
   if (activeShirink_) enemy.SetShirink(damagePercentShirink_, shirinkPercent_);
+  enemy.registrySlot_ = enemies_.size();
   enemies_.emplace_back(&enemy);
+  ++listed_;
+  gridStep_ = kNoStep;
 }
 
 void EnemyManager::RemoveEnemy(BaseEnemy& enemy) {
-  const auto it = std::find(enemies_.begin(), enemies_.end(), engine::Ref<BaseEnemy>(&enemy));
-  if (it == enemies_.end()) return;
-  enemies_.erase(it);
-  if (!enemies_.empty()) return;
+  const engine::Ref<BaseEnemy> handle(&enemy);
+  std::size_t slot = enemy.registrySlot_;
+  if (slot >= enemies_.size() || !(enemies_[slot] == handle)) {
+    // Listed twice, or by a registry that has compacted since: look for it.
+    const auto it = std::find(enemies_.begin(), enemies_.end(), handle);
+    if (it == enemies_.end()) return;
+    slot = static_cast<std::size_t>(it - enemies_.begin());
+  }
+  enemies_[slot] = {};
+  enemy.registrySlot_ = BaseEnemy::kNotListed;
+  ++holes_;
+  --listed_;
+  gridStep_ = kNoStep;
+  // Holes cost the walks over the list; once they are half of it, they go.
+  if (holes_ * 2 > enemies_.size()) Compact();
+  if (listed_ != 0) return;
   BattleContext* battle = BattleContext::Instance(world());
   if (battle != nullptr && battle->waveManager) battle->waveManager->CheckEnemyEnd();
+}
+
+void EnemyManager::Compact() const {
+  if (holes_ == 0) return;
+  std::erase(enemies_, engine::Ref<BaseEnemy>());
+  holes_ = 0;
+  for (std::size_t i = 0; i < enemies_.size(); ++i) {
+    if (BaseEnemy* enemy = enemies_[i].get()) enemy->registrySlot_ = i;
+  }
+}
+
+void EnemyManager::SyncGrid() {
+  const engine::Time& time = world().time();
+  if (time.inFixedStep() && gridStep_ == time.fixedStepCount()) return;
+  grid_.Clear();
+  float fastest = 0.0f;
+  for (std::size_t i = 0; i < enemies_.size(); ++i) {
+    BaseEnemy* enemy = enemies_[i].get();
+    if (enemy == nullptr) continue;
+    fastest = std::max(fastest, enemy->BaseSpeed());
+    grid_.Add(enemies_[i], static_cast<std::uint32_t>(i), enemy->transform().position().xy());
+  }
+  grid_.Build();
+  // Every enemy may still walk once in this step (a slow only shortens the walk); the margin
+  // keeps rounding on the safe side.
+  constexpr float kMargin = 1e-3f;
+  grid_.SetReach(fastest * time.fixedDeltaTime() + kMargin);
+  gridStep_ = time.inFixedStep() ? time.fixedStepCount() : kNoStep;
 }
 
 void EnemyManager::KillEnemy() {
@@ -40,7 +84,13 @@ void EnemyManager::RemoveEnemiesRestart() {
   damagePercentShirink_ = 0.0f;
   shirinkPercent_ = 0.0f;
   const auto enemies = Snapshot();
+  for (const auto& ref : enemies) {
+    if (BaseEnemy* enemy = ref.get()) enemy->registrySlot_ = BaseEnemy::kNotListed;
+  }
   enemies_.clear();
+  holes_ = 0;
+  listed_ = 0;
+  gridStep_ = kNoStep;
   for (const auto& ref : enemies) {
     if (BaseEnemy* enemy = ref.get()) enemy->RemoveEnemy();
   }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/circle_collider2d.h"
@@ -41,9 +42,11 @@ class CountingTower : public BaseTower {
 struct TowerScene : BattleScene {
   engine::Physics2D* physics = nullptr;
 
-  explicit TowerScene(float enemyHealth = 100.0f)
-      : BattleScene(StandingLevel(), {MakeEnemyData(EnemyType::Orc, 0.0f, enemyHealth),
-                                      MakeEnemyData(EnemyType::Bat, 0.0f, enemyHealth)}) {
+  // Enemies of `speed` (standing by default) on `level`'s paths.
+  explicit TowerScene(float enemyHealth = 100.0f, LevelData level = StandingLevel(),
+                      float speed = 0.0f)
+      : BattleScene(std::move(level), {MakeEnemyData(EnemyType::Orc, speed, enemyHealth),
+                                       MakeEnemyData(EnemyType::Bat, speed, enemyHealth)}) {
     physics = &world.AddSystem(std::make_unique<engine::Physics2D>(world));
     RegisterTemplates();
     Start();
