@@ -8,6 +8,7 @@ namespace game {
 
 engine::RoutineHandle ObjectPool::Init() {
   objectList_.clear();
+  free_ = {};
   return world().StartTask(*this, Fill());
 }
 
@@ -24,19 +25,21 @@ engine::GameObject* ObjectPool::MakeCopy() {
   PoolableObject* poolable = copy->GetComponent<PoolableObject>();
   if (poolable == nullptr) poolable = &copy->AddComponent<PoolableObject>();
   poolable->pool = this;
-  copy->SetActive(false);
+  poolable->slot_ = objectList_.size();
   objectList_.emplace_back(copy);
+  copy->SetActive(false);
+  // Made inside a scene build, the copy has not been enabled yet and so hears no OnDisable.
+  Freed(poolable->slot_);
   return copy;
 }
 
 engine::GameObject* ObjectPool::TakeFree() {
   engine::GameObject* free = nullptr;
-  for (const auto& ref : objectList_) {
-    engine::GameObject* object = ref.get();
-    if (object != nullptr && !object->activeInHierarchy()) {
-      free = object;
-      break;
-    }
+  while (free == nullptr && !free_.empty()) {
+    const std::size_t slot = free_.top();
+    free_.pop();
+    engine::GameObject* object = slot < objectList_.size() ? objectList_[slot].get() : nullptr;
+    if (object != nullptr && !object->activeInHierarchy() && !object->destroying()) free = object;
   }
   if (free == nullptr && canGrow) free = MakeCopy();
   if (free == nullptr) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -51,10 +54,18 @@ class ObjectPool : public engine::Component {
   void BackToPool(engine::GameObject& object);
 
  private:
+  friend class PoolableObject;
+
   engine::Routine Fill();
   engine::GameObject* MakeCopy();
+  // The copy at `slot` went inactive (given back, or deactivated some other way).
+  void Freed(std::size_t slot) { free_.push(slot); }
 
   std::vector<engine::Ref<engine::GameObject>> objectList_;
+  // Places of copies that went inactive, earliest first: handing out takes the first free copy
+  // without walking the list. An entry is checked when taken: the copy may have been handed
+  // out or destroyed since, and one copy may be listed twice.
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> free_;
   bool loggedExhausted_ = false;
 };
 

@@ -11,4 +11,8 @@ void PoolableObject::BackToPool() {
   owner->BackToPool(gameObject());
 }
 
+void PoolableObject::OnDisable() {
+  if (ObjectPool* owner = pool.get()) owner->Freed(slot_);
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
@@ -15,6 +17,14 @@ class PoolableObject : public engine::Component {
   // Gives the object back; does nothing without a pool or when it is already free, so giving
   // back twice is harmless.
   void BackToPool();
+
+ protected:
+  // However the object goes inactive, its pool hears that the copy is free.
+  void OnDisable() override;
+
+ private:
+  friend class ObjectPool;
+  std::size_t slot_ = 0;  // the copy's place in its pool's list
 };
 
 }  // namespace game

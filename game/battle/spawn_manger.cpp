@@ -1,5 +1,7 @@
 #include "game/battle/spawn_manger.h"
 
+#include <cstdint>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battle/base_enemy.h"
@@ -22,6 +24,13 @@ void SpawnManger::Init(const std::vector<engine::Ref<ObjectPool>>& pools) {
     const auto [it, added] = poolDic_.emplace(pool->gameObject().name(), ref);
     if (!added) engine::Log::Error("two pools are named '{}'", it->first);
   }
+  for (std::size_t value = 0; value < enemyPools_.size(); ++value) {
+    const auto type = static_cast<std::uint8_t>(value);
+    enemyPools_[value] = FindPool(GameData::EnemyTypeToName(static_cast<EnemyType>(type)));
+    projectilePools_[value] =
+        FindPool(GameData::ProjectileTypeToName(static_cast<ProjectileType>(type)));
+  }
+  addCoinPool_ = FindPool(GameData::GetAddCoinName());
 }
 
 ObjectPool* SpawnManger::FindPool(const std::string& name) const {
@@ -29,13 +38,14 @@ ObjectPool* SpawnManger::FindPool(const std::string& name) const {
   return it == poolDic_.end() ? nullptr : it->second.get();
 }
 
-engine::GameObject* SpawnManger::Take(const std::string& poolName,
+engine::GameObject* SpawnManger::Take(const engine::Ref<ObjectPool>& from,
+                                      const std::string& poolName,
                                       const engine::Ref<engine::GameObject>& parent) {
-  if (poolName.empty()) {
+  ObjectPool* pool = from.get();
+  if (pool == nullptr && poolName.empty()) {
     engine::Log::Error("MISSING POOL");
     return nullptr;
   }
-  ObjectPool* pool = FindPool(poolName);
   if (pool == nullptr) {
     engine::Log::Error("MISSING POOL {}", poolName);
     return nullptr;
@@ -47,14 +57,19 @@ engine::GameObject* SpawnManger::Take(const std::string& poolName,
 }
 
 engine::GameObject* SpawnManger::TakeProjectile(ProjectileType type) {
-  engine::GameObject* object = Take(GameData::ProjectileTypeToName(type), projectileParent);
+  const engine::Ref<ObjectPool>& pool = projectilePools_[static_cast<std::uint8_t>(type)];
+  // The name is built only for the error of a missing pool.
+  engine::GameObject* object =
+      Take(pool, pool ? std::string() : GameData::ProjectileTypeToName(type), projectileParent);
   if (object == nullptr) return nullptr;
   if (AudioManager* audio = AudioManager::Instance(world())) audio->TurretShoot(type);
   return object;
 }
 
 BaseEnemy* SpawnManger::SpawnEnemy(engine::Vec3 location, EnemyType type, int path) {
-  engine::GameObject* object = Take(GameData::EnemyTypeToName(type), enemyParent);
+  const engine::Ref<ObjectPool>& pool = enemyPools_[static_cast<std::uint8_t>(type)];
+  engine::GameObject* object =
+      Take(pool, pool ? std::string() : GameData::EnemyTypeToName(type), enemyParent);
   if (object == nullptr) return nullptr;
   BaseEnemy* enemy = object->GetComponent<BaseEnemy>();
   BattleContext* battle = BattleContext::Instance(world());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,19 +50,27 @@ class SpawnManger : public engine::Component {
   // A free coin pop-up under the enemy parent, or null; the caller places and shows it.
   template <class T>
   T* SpawnAddCoinView() {
-    engine::GameObject* object = Take(GameData::GetAddCoinName(), enemyParent);
+    engine::GameObject* object = Take(addCoinPool_, GameData::GetAddCoinName(), enemyParent);
     return object == nullptr ? nullptr : object->GetComponent<T>();
   }
 
   const std::vector<engine::Ref<ObjectPool>>& pools() const { return pools_; }
 
  private:
-  engine::GameObject* Take(const std::string& poolName,
+  // Enemy and projectile types are bytes: a table of 256 covers every value.
+  using PoolsByType = std::array<engine::Ref<ObjectPool>, 256>;
+
+  // From `pool`, found by `poolName` when Init ran (the name is for the errors).
+  engine::GameObject* Take(const engine::Ref<ObjectPool>& pool, const std::string& poolName,
                            const engine::Ref<engine::GameObject>& parent);
   engine::GameObject* TakeProjectile(ProjectileType type);
 
   std::vector<engine::Ref<ObjectPool>> pools_;
   std::map<std::string, engine::Ref<ObjectPool>, std::less<>> poolDic_;
+  // The same pools by the type they serve, so a shot or a spawn builds no name.
+  PoolsByType enemyPools_;
+  PoolsByType projectilePools_;
+  engine::Ref<ObjectPool> addCoinPool_;
 };
 
 }  // namespace game

@@ -105,6 +105,49 @@ TEST(ObjectPool, GivingBackTwiceLeavesTheCopyOnceInThePoolWithItsTweensKilled) {
   EXPECT_EQ(again->transform().position(), (engine::Vec3{3, 3, 0}));
 }
 
+TEST(ObjectPool, ACopyGivenBackWithRunningTweensHasNoneWhenHandedOutAgain) {
+  PoolFixture f(1, false);
+  f.pool->Init();
+  Marker* thing = f.pool->GetObject<Marker>();
+  ASSERT_NE(thing, nullptr);
+  f.world.tweens().Move(thing->transform(), {10, 0, 0}, 1.0f);
+  f.world.tweens().Scale(thing->transform(), {2, 2, 2}, 1.0f);
+  f.world.tweens().DelayedCall(1.0f, [] {});  // no target: not the copy's to lose
+  f.world.StepFrames(1);
+  thing->gameObject().GetComponent<PoolableObject>()->BackToPool();
+  ASSERT_EQ(f.pool->GetObject<Marker>(), thing);
+  EXPECT_EQ(f.world.tweens().Kill(thing->gameObject()), 0) << "no tween of the copy survives";
+  f.world.StepFrames(1);
+  EXPECT_EQ(f.world.tweens().count(), 1u) << "the untargeted call still runs";
+}
+
+// However copies go inactive or away (given back, switched off by other code, destroyed), the
+// pool hands out the earliest free copy and never one that is gone or still in use.
+TEST(ObjectPool, HandsOutTheEarliestFreeCopyWhenCopiesLeaveOutsideThePool) {
+  PoolFixture f(4, true);
+  f.pool->Init();
+  f.world.StepFrames(1);
+  std::vector<Marker*> taken;
+  for (int i = 0; i < 4; ++i)
+    taken.push_back(f.pool->GetObject<Marker>());
+  ASSERT_EQ(f.pool->objectList().size(), 4u);
+
+  f.world.DestroyImmediate(taken[0]->gameObject());  // destroyed by other code
+  taken[3]->gameObject().SetActive(false);           // switched off by other code
+  taken[2]->gameObject().GetComponent<PoolableObject>()->BackToPool();
+  taken[1]->gameObject().GetComponent<PoolableObject>()->BackToPool();
+
+  EXPECT_EQ(f.pool->GetObject<Marker>(), taken[1]);
+  EXPECT_EQ(f.pool->GetObject<Marker>(), taken[2]);
+  // Switched back on outside the pool: in use again, so not handed out.
+  taken[3]->gameObject().SetActive(true);
+  Marker* grown = f.pool->GetObject<Marker>();
+  ASSERT_NE(grown, nullptr);
+  EXPECT_EQ(f.pool->objectList().size(), 5u) << "no free copy was left, so the pool grew";
+  for (Marker* used : {taken[1], taken[2], taken[3]})
+    EXPECT_NE(grown, used);
+}
+
 TEST(GameData, NamesEveryPoolAndNothingForNone) {
   const std::vector<std::pair<EnemyType, std::string>> enemies = {
       {EnemyType::Orc, "Orc-Enemy-Pool"},
