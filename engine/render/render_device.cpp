@@ -128,7 +128,7 @@ TextureId RenderDevice::CreateTexture(SDL_Surface* surface) {
   return TextureId{static_cast<std::uint32_t>(textures_.size())};
 }
 
-void RenderDevice::UpdateTexture(TextureId texture, SDL_Surface* surface) {
+void RenderDevice::UpdateTexture(TextureId texture, SDL_Surface* surface, const PixelRect* area) {
   SDL_Texture* target = Find(texture);
   if (target == nullptr) return;
   SDL_Surface* converted = surface;
@@ -139,7 +139,9 @@ void RenderDevice::UpdateTexture(TextureId texture, SDL_Surface* surface) {
     Log::Error("cannot convert a texture update: {}", SDL_GetError());
     return;
   }
-  SDL_UpdateTexture(target, nullptr, converted->pixels, converted->pitch);
+  const SDL_Rect rect =
+      area != nullptr ? SDL_Rect{area->x, area->y, area->width, area->height} : SDL_Rect{};
+  SDL_UpdateTexture(target, area != nullptr ? &rect : nullptr, converted->pixels, converted->pitch);
   if (converted != surface) SDL_FreeSurface(converted);
 }
 

@@ -51,8 +51,9 @@ class RenderDevice {
 
   // A texture holding a copy of the surface's pixels; 0 with the SDL error logged on failure.
   TextureId CreateTexture(SDL_Surface* surface);
-  // Replaces the pixels of a texture by a surface of the same size.
-  void UpdateTexture(TextureId texture, SDL_Surface* surface);
+  // Replaces the pixels of a texture by a surface of the same size, or, given `area`, the
+  // pixels of that area by a surface of its size.
+  void UpdateTexture(TextureId texture, SDL_Surface* surface, const PixelRect* area = nullptr);
   void DestroyTexture(TextureId texture);
   // Size in pixels of a live texture, else 0 x 0.
   PixelRect TextureSize(TextureId texture) const;

@@ -229,11 +229,17 @@ bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) {
     if (!rect) return false;
   }
   Page& target = pages_[page];
-  if (target.surface == nullptr) return false;
-  SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-  SDL_Rect destination{rect->x, rect->y, rect->width, rect->height};
-  SDL_BlitSurface(raster, nullptr, target.surface, &destination);
-  target.dirty = true;
+  if (target.surface != nullptr) {
+    SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
+    SDL_Rect destination{rect->x, rect->y, rect->width, rect->height};
+    SDL_BlitSurface(raster, nullptr, target.surface, &destination);
+    target.dirty = true;
+  } else if (target.texture) {
+    const PixelRect area{rect->x, rect->y, raster->w, raster->h};
+    device_->UpdateTexture(target.texture, raster, &area);
+  } else {
+    return false;
+  }
   entry.page = page;
   entry.rect = *rect;
   return true;
@@ -298,11 +304,12 @@ void SpriteStore::Upload() {
   if (pages_.empty()) NewPage();
   for (Page& page : pages_) {
     if (!page.dirty || page.surface == nullptr) continue;
-    if (!page.texture) {
-      page.texture = device_->CreateTexture(page.surface);
-    } else {
-      device_->UpdateTexture(page.texture, page.surface);
-    }
+    page.texture = device_->CreateTexture(page.surface);
+    // The texture holds the pixels from now on; a page whose texture could not be made keeps
+    // its surface and tries again at the next upload.
+    if (!page.texture) continue;
+    SDL_FreeSurface(page.surface);
+    page.surface = nullptr;
     page.dirty = false;
   }
 }

@@ -64,7 +64,8 @@ class SpriteStore {
   // handles stay valid. Call it when the screen's scale changes, not per frame.
   void SetRasterPixelsPerUnit(float pixelsPerUnit);
 
-  // Uploads changed pages to their textures; the render system calls it before it draws.
+  // Makes the textures of new pages and frees their surfaces; the render system calls it
+  // before it draws.
   void Upload();
   int pageCount() const { return static_cast<int>(pages_.size()); }
   const std::string& root() const { return root_; }
@@ -77,6 +78,8 @@ class SpriteStore {
     int page = 0;
     PixelRect rect;
   };
+  // A page's pixels live in its surface until its texture is made, then in the texture alone:
+  // sprites placed later are written straight into it.
   struct Page {
     SDL_Surface* surface = nullptr;
     TextureId texture;

@@ -18,8 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::size_t kMaxOpenFonts = 64;
-
 // Every font file under the folders by file name; the first in sorted path order wins, so the
 // choice does not depend on the order the file system lists them.
 std::map<std::string, std::string, std::less<>> ScanFonts(const std::vector<std::string>& roots) {
@@ -69,6 +67,7 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
   open_.clear();
+  files_.clear();
   TTF_Quit();
 }
 
@@ -222,31 +221,44 @@ std::vector<detail::OpenFont*> FontLibrary::Chain(std::string_view locale, bool 
     Log::Error("no fonts are configured for locale \"{}\"; using those of \"{}\"", locale,
                defaultLocale_);
   }
-  // Auto-sizing tries many sizes; keep the open set bounded. Pointers from an earlier call are
-  // not kept by callers across calls.
-  if (open_.size() > kMaxOpenFonts) open_.clear();
   std::vector<detail::OpenFont*> chain;
   for (const std::string& faceName : FaceNames(locale)) {
-    auto key = std::make_tuple(faceName, bold, size);
-    auto it = open_.find(key);
-    if (it == open_.end()) {
-      const Face& face = faces_.find(faceName)->second;
-      const FaceFile& file = bold ? face.bold : face.regular;
-      const bool synthetic = file.index < 0;
-      auto open = std::make_unique<detail::OpenFont>();
-      open->face = faceName;
-      open->font =
-          TTF_OpenFontIndex(file.path.c_str(), size, synthetic ? -1 - file.index : file.index);
+    const Face& face = faces_.find(faceName)->second;
+    const FaceFile& file = bold ? face.bold : face.regular;
+    // Without a bold file of its own, bold is the regular face emboldened.
+    const bool synthetic = file.index < 0;
+    const long index = synthetic ? -1 - file.index : file.index;
+    auto opened = files_.find({file.path, index});
+    if (opened == files_.end()) {
+      auto open = std::make_unique<detail::OpenFace>();
+      open->font = TTF_OpenFontIndex(file.path.c_str(), size, index);
       if (open->font == nullptr) {
         Log::Error("font {} could not be opened: {}", file.path, TTF_GetError());
         continue;
       }
-      if (synthetic) TTF_SetFontStyle(open->font, TTF_STYLE_BOLD);
-      open->ascent = TTF_FontAscent(open->font);
-      open->lineSkip = TTF_FontLineSkip(open->font);
-      it = open_.emplace(std::move(key), std::move(open)).first;
+      open->size = size;
+      opened = files_.emplace(std::make_pair(file.path, index), std::move(open)).first;
     }
-    chain.push_back(it->second.get());
+    detail::OpenFace& shared = *opened->second;
+    // Each change drops the face's glyph cache; labels keep their rendered text, so sizes
+    // change when texts are laid out, not per frame.
+    if (shared.size != size && TTF_SetFontSize(shared.font, size) == 0) shared.size = size;
+    const int style = synthetic ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+    if (shared.style != style) {
+      TTF_SetFontStyle(shared.font, style);
+      shared.style = style;
+    }
+    auto view = open_.find(std::make_pair(faceName, bold));
+    if (view == open_.end()) {
+      auto made = std::make_unique<detail::OpenFont>();
+      made->face = faceName;
+      view = open_.emplace(std::make_pair(faceName, bold), std::move(made)).first;
+    }
+    detail::OpenFont& font = *view->second;
+    font.font = shared.font;
+    font.ascent = TTF_FontAscent(shared.font);
+    font.lineSkip = TTF_FontLineSkip(shared.font);
+    chain.push_back(&font);
   }
   return chain;
 }

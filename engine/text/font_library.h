@@ -4,18 +4,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 namespace detail {
+struct OpenFace;
 struct OpenFont;
-}
+}  // namespace detail
 
 // The fonts of every locale, found at run time under the configured folders
 // (assets/fonts/fonts.json). Each locale has a chain of faces: its own first, the others to
-// fill in glyphs it lacks. Fonts are opened per pixel size on first use and kept.
+// fill in glyphs it lacks. Each face of a font file is opened once, on first use, and set to
+// the size a chain asks for: a CJK face costs megabytes open, so a face per size and weight
+// would soon cost more than the rest of the game.
 class FontLibrary {
  public:
   static constexpr std::string_view kConfigPath = "assets/fonts/fonts.json";
@@ -39,9 +42,12 @@ class FontLibrary {
   // The path a face was found at.
   const std::string& FacePath(std::string_view face, bool bold) const;
 
-  // Engine-internal: the locale's chain opened at a size (pixels), in chain order. An unknown
-  // locale uses the default locale's chain and is logged once.
+  // Engine-internal: the locale's chain set to a size (pixels), in chain order. An unknown
+  // locale uses the default locale's chain and is logged once. The fonts are shared: they stay
+  // at this size and weight only until the next call.
   std::vector<detail::OpenFont*> Chain(std::string_view locale, bool bold, int size);
+  // How many font faces are open (one per face of a file in use), for memory checks.
+  std::size_t openFaceCount() const { return files_.size(); }
 
  private:
   struct FaceFile {
@@ -57,7 +63,9 @@ class FontLibrary {
   std::map<std::string, Face, std::less<>> faces_;
   std::map<std::string, std::vector<std::string>, std::less<>> chains_;
   std::string defaultLocale_;
-  std::map<std::tuple<std::string, bool, int>, std::unique_ptr<detail::OpenFont>> open_;
+  // Open faces by file and face index; the views a chain hands out by face name and weight.
+  std::map<std::pair<std::string, long>, std::unique_ptr<detail::OpenFace>> files_;
+  std::map<std::pair<std::string, bool>, std::unique_ptr<detail::OpenFont>, std::less<>> open_;
   std::vector<std::string> reportedLocales_;
 };
 

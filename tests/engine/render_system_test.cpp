@@ -38,6 +38,24 @@ class RenderSystemTest : public RenderFixture {
   }
 };
 
+// A page's pixels live in its texture once drawn: a sprite loaded after the first frame is
+// written straight into the texture, beside what is already there.
+TEST_F(RenderSystemTest, SpritesLoadedAfterTheFirstFrameDrawOnTheSamePage) {
+  SpriteRenderer& first = AddSprite("split", {0, 0});
+  render->Capture(world);
+  first.gameObject().SetActive(false);
+  sprites.Write("green", testing::SquareSvg(100, "#00ff00"));
+  SpriteRenderer& later = AddSprite("green", {0, 0});
+  EXPECT_EQ(render->sprites().region(later.sprite()).texture,
+            render->sprites().region(first.sprite()).texture);
+  EXPECT_THAT(Rgb(render->Capture(world), 32, 32), RgbNear(0x00ff00u));
+  later.gameObject().SetActive(false);
+  first.gameObject().SetActive(true);
+  const Image split = render->Capture(world);
+  EXPECT_THAT(Rgb(split, 20, 32), RgbNear(0xff0000u));
+  EXPECT_THAT(Rgb(split, 44, 32), RgbNear(0x0000ffu));
+}
+
 struct OrderCase {
   const char* name;
   int layerA, orderA;  // A is created first

@@ -223,6 +223,34 @@ TEST_F(TextRendererTest, AutoSizeTakesTheLargestSizeThatFits) {
   EXPECT_EQ(renderer_->Layout(text, style).size, 8);
 }
 
+// Faces are shared between sizes and weights: switching back and forth changes no result, and
+// every language at every size and weight opens no more faces than the fonts have.
+TEST_F(TextRendererTest, OneOpenFacePerFontFileFaceWhateverTheSizesAndWeights) {
+  const std::vector<std::string> locales = {"en", "fa", "ja", "zh-CN", "ru"};
+  const std::string text = "Gate 12 \u062f\u0631\u0648\u0627\u0632\u0647 \u9580 \u95e8";
+  const auto measure = [&](const std::string& locale, int size, bool bold) {
+    TextStyle style;
+    style.locale = locale;
+    style.size = size;
+    style.bold = bold;
+    const TextLayout layout = renderer_->Layout(text, style);
+    return std::make_pair(layout.width, layout.lineHeight);
+  };
+  const auto first = measure("en", 20, false);
+  const auto firstBold = measure("en", 20, true);
+  for (const std::string& locale : locales) {
+    for (int size = 8; size <= 64; size += 7) {
+      measure(locale, size, false);
+      measure(locale, size, true);
+    }
+  }
+  EXPECT_EQ(measure("en", 20, false), first);
+  EXPECT_EQ(measure("en", 20, true), firstBold);
+  EXPECT_GT(firstBold.first, first.first) << "bold is wider";
+  // latin, arabic, the two CJK faces of one collection, and the bold files that exist.
+  EXPECT_LE(renderer_->fonts().openFaceCount(), 8u);
+}
+
 TEST_F(TextRendererTest, KeepsEmptyParagraphsAndEmptyTexts) {
   TextStyle style;
   EXPECT_TRUE(renderer_->Render("", style).empty());
