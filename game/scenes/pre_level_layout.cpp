@@ -130,11 +130,11 @@ EmpireGiftView& GiftView(engine::World& world, RectTransform& panel) {
                                   {static_cast<float>(i - 1) * 130.0f, -60}, {70, 70});
     view.circleNumbers.emplace_back(&Art(world, circle, view.circleGray, kGrey, false));
     Text(world, circle, "Number", std::to_string(i + 1), 36, {0, 2}, {70, 70}, kInk);
-    RectTransform& gift =
-        Place(world, "Gift", rect, {static_cast<float>(i - 1) * 130.0f, -150}, {80, 80});
-    Art(world, gift, "ui/gift_box", kButton, false);
-    gift.gameObject().SetActive(false);
-    (i == 0 ? view.gift1 : i == 1 ? view.gift2 : view.gift3) = &gift.gameObject();
+    // The gift the streak's i + 1st win brings, below its circle.
+    engine::GameObject& gift = GiftPicture(world, rect, i, {80, 80});
+    gift.GetComponent<RectTransform>()->SetAnchoredPosition(
+        {static_cast<float>(i - 1) * 130.0f, -150});
+    (i == 0 ? view.gift1 : i == 1 ? view.gift2 : view.gift3) = &gift;
   }
   RectTransform& guide = Place(world, "Guide", rect, {190, 170}, {70, 70});
   engine::UiImage& guideImage = Art(world, guide, "home/button_info", kButton);

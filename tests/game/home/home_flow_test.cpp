@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
@@ -77,6 +80,12 @@ bool Shows(const engine::Image& picture, engine::GameObject& element) {
 }
 
 TEST(HomeFlow, ANewPlayerStartsWinsLevelOneAndFindsLevelTwoOpen) {
+  // Every screen on the road finds its art and its texts: no error is logged on the way.
+  std::vector<std::string> errors;
+  const engine::Subscription listening =
+      engine::Log::Listen([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+      });
   HomeBoot boot(testing::ShippedConfig(), /*draw=*/true);
   // Relative names land in the test folder of the build tree.
   const std::string folder;
@@ -161,6 +170,7 @@ TEST(HomeFlow, ANewPlayerStartsWinsLevelOneAndFindsLevelTwoOpen) {
   ASSERT_EQ(saved.starLevels.size(), 1u);
   EXPECT_GT(saved.starLevels[0], 0);
   EXPECT_EQ(saved.Language, "en");
+  EXPECT_TRUE(errors.empty()) << errors.size() << " errors, the first: " << errors.front();
 }
 
 }  // namespace
