@@ -171,6 +171,19 @@ def screen_parts():
         'stroke-linecap="round"/>')
 
 
+def back_button():
+    # The shop's back button: the popups' gold button face with a left arrow.
+    arrow = ('<path d="M64 30 L36 60 L64 90" fill="none" stroke="#3b2a20" stroke-width="24" '
+             'stroke-linecap="round" stroke-linejoin="round"/>'
+             '<path d="M64 30 L36 60 L64 90" fill="none" stroke="#f4efe2" stroke-width="12" '
+             'stroke-linecap="round" stroke-linejoin="round"/>')
+    svg("shop/button_back", 120, 120,
+        f'<rect x="3" y="9" width="114" height="108" rx="28" fill="#b88a2c" {line(w=6)}/>'
+        f'<rect x="3" y="3" width="114" height="100" rx="28" fill="{TRIM}" {line(w=6)}/>'
+        '<rect x="18" y="12" width="84" height="14" rx="7" fill="#ffffff" opacity="0.35"/>'
+        f'<g transform="translate(10 -4)">{arrow}</g>')
+
+
 def guide_character():
     # The offers' guide: a small hooded merchant holding up a gem, friendly and round.
     svg("guide/vuzuv_ir", 360, 480,
@@ -203,6 +216,7 @@ def main():
     currency_icons()
     offer_art()
     screen_parts()
+    back_button()
     guide_character()
 
 

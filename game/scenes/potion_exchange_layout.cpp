@@ -35,10 +35,13 @@ constexpr int kOfferSlots = 3;
 constexpr float kCardSpacing = 330.0f;
 constexpr const char* kPotionIcon = "shop/potion_1";
 
-PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
+}  // namespace
+
+PotionItemView& BuildPotionOfferCard(engine::World& world, RectTransform& parent, int slot,
+                                     int slots) {
   RectTransform& card =
       Place(world, "Item" + std::to_string(slot), parent,
-            {static_cast<float>(slot - (kOfferSlots - 1) / 2) * kCardSpacing, -40}, {290, 380});
+            {static_cast<float>(slot - (slots - 1) / 2) * kCardSpacing, -40}, {290, 380});
   Art(world, card, "ui/potion_card", kCard, true, ArtFit::Stretch);
   auto& item = card.gameObject().AddComponent<PotionItemView>();
   item.icon = &Icon(world, card, "Icon", "", {0, 80}, {150, 160});
@@ -50,8 +53,6 @@ PotionItemView& Offer(engine::World& world, RectTransform& parent, int slot) {
   item.priceGem = &Text(world, buy, "Price", "0", 44, {30, 0}, {130, 80}, kInk);
   return item;
 }
-
-}  // namespace
 
 PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   RectTransform& viewRect = Screen(world, "PotionExchangeCanvas", "PopupExchangePotion");
@@ -73,7 +74,7 @@ PopupExchangePotionGameUI& BuildPotionExchangePopup(engine::World& world) {
   view.potionText = &Text(world, panel, "Potion", "0", 44, {410, 240}, {120, 70});
 
   for (int slot = 0; slot < kOfferSlots; ++slot) {
-    view.potionItems.emplace_back(&Offer(world, panel, slot));
+    view.potionItems.emplace_back(&BuildPotionOfferCard(world, panel, slot, kOfferSlots));
   }
 
   view.closeButton =

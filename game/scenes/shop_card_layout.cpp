@@ -1,5 +1,7 @@
 #include "game/scenes/shop_card_layout.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -17,7 +19,6 @@ namespace {
 using engine::RectTransform;
 
 constexpr engine::Color kCard{0.36f, 0.27f, 0.2f, 1.0f};
-constexpr engine::UiImage::Border kButtonBorder{32, 32, 32, 32};
 
 ShopItem& AddItem(engine::GameObject& object, ShopCardKind kind) {
   switch (kind) {
@@ -35,22 +36,26 @@ ShopItem& AddItem(engine::GameObject& object, ShopCardKind kind) {
 
 ShopItem& BuildShopCard(engine::World& world, RectTransform& parent, const std::string& name,
                         ShopCardKind kind, engine::Vec2 offset, engine::Vec2 size) {
-  // Laid out for a 300 x 420 card and scaled to the one asked for.
+  // Laid out for a 300 x 420 card and scaled to the one asked for, each way on its own.
   const float s = size.x / 300.0f;
+  const float t = size.y / 420.0f;
   RectTransform& card = Place(world, name, parent, offset, size);
   Art(world, card, "shop/card", kCard, true, ArtFit::Stretch);
   ShopItem& item = AddItem(card.gameObject(), kind);
-  item.icon = &Icon(world, card, "Icon", "", {0, 75 * s}, {190 * s, 190 * s});
+  const float u = std::min(s, t);  // for what keeps its proportions
+  const float picture = 190 * u;
+  item.icon = &Icon(world, card, "Icon", "", {0, 75 * t}, {picture, picture});
   item.amountText =
-      &Text(world, card, "Amount", "", static_cast<int>(44 * s), {0, -60 * s}, {280 * s, 60 * s});
-  RectTransform& buy = Place(world, "Buy", card, {0, -150 * s}, {240 * s, 90 * s});
-  engine::UiImage& face = SlicedArt(world, buy, "ui/popup_button", palette::kButton, kButtonBorder);
+      &Text(world, card, "Amount", "", static_cast<int>(44 * u), {0, -60 * t}, {280 * s, 60 * t});
+  RectTransform& buy = Place(world, "Buy", card, {0, -150 * t}, {240 * s, 90 * t});
+  engine::UiImage& face =
+      SlicedArt(world, buy, "ui/popup_button", palette::kButton, kPopupButtonBorder);
   auto& button = buy.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&face);
   item.purchaseButton = &button;
-  item.priceText = &Text(world, buy, "Price", "", static_cast<int>(40 * s), {0, 2 * s},
-                         {230 * s, 80 * s}, palette::kInk);
-  RectTransform& loading = Place(world, "Loading", buy, {0, 0}, {50 * s, 62 * s});
+  item.priceText = &Text(world, buy, "Price", "", static_cast<int>(40 * u), {0, 2 * t},
+                         {230 * s, 80 * t}, palette::kInk);
+  RectTransform& loading = Place(world, "Loading", buy, {0, 0}, {50 * u, 62 * u});
   Art(world, loading, "shop/loading", palette::kInk, false);
   loading.gameObject().SetActive(false);
   item.loadingPrice = &loading.gameObject();
