@@ -7,7 +7,6 @@
 #include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
 #include "game/home/cheat/cheat_release.h"
-#include "game/home/daily/daily_reward_screen.h"
 #include "game/home/guides/popup_detail_guide.h"
 #include "game/home/guides/popup_guide.h"
 #include "game/home/level_map/level_item_view.h"
@@ -24,6 +23,12 @@
 #include "game/home/shell/popup_msg_box.h"
 #include "game/home/shell/resource_bar_ui.h"
 #include "game/services/audio_manager.h"
+#include "game/services/shop_manager.h"
+#include "game/shop_ui/popup_exchange_potion.h"
+#include "game/shop_ui/popup_mini_shop.h"
+#include "game/shop_ui/popup_offer_pack.h"
+#include "game/shop_ui/popup_purchase_result.h"
+#include "game/shop_ui/shop_screen.h"
 
 namespace game {
 
@@ -56,8 +61,13 @@ void MainUI::InitView() {
   }
   // 3.
   if (CheatRelease* cheats = cheatRelease.get()) cheats->InitView();
-  // 4. The shop screen is not built yet; the daily calendar stands in its place.
-  if (DailyRewardScreen* daily = dailyRewardScreen.get()) daily->InitView();
+  // 4. The shop screen, filled with the active store's catalogue.
+  if (ShopScreen* shop = shopScreen.get()) {
+    shop->InitView();
+    const ShopManager* store = ShopManager::Instance(world());
+    const MarketConfig* market = store != nullptr ? store->ActiveMarket() : nullptr;
+    if (market != nullptr) shop->SetData(market->goldProducts, market->gemProducts);
+  }
   // 5.
   PopupConfirmLevel* preLevel = popupConfirmLevel.get();
   if (preLevel != nullptr) preLevel->InitView();
@@ -69,11 +79,15 @@ void MainUI::InitView() {
     prompt->InitView();
     prompt->Hide();
   }
-  // 7. The purchase, offer, mini shop and potion exchange popups are not built yet.
-  if (PopupSuggestUpgrade* suggestion = popupSuggestUprade.get()) suggestion->InitView();
+  // 7.
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->InitView();
   if (PopupRate* rate = popupRate.get()) rate->InitView();
   if (PopupMission* missions = popupMission.get()) missions->InitView();
+  if (PopupOfferPack* offers = popupOfferPack.get()) offers->InitView();
+  if (PopupMiniShop* mini = popupMiniShop.get()) mini->InitView();
   if (PopupMissionDone* toast = popupMissionDone.get()) toast->InitView();
+  if (PopupExchangePotion* exchange = popupExchangePotion.get()) exchange->InitView();
+  if (PopupSuggestUpgrade* suggestion = popupSuggestUprade.get()) suggestion->InitView();
   if (PopupGuide* guide = popupGuide.get()) guide->InitView();
   if (PopupDetailGuide* pages = popupDetailGuide.get()) pages->InitView();
   // 8.
@@ -147,7 +161,7 @@ void MainUI::CheckAndShowOfferPack() {
   if (data == nullptr) return;
   const std::vector<OfferPackData> packs = data->GetOfferPack();
   if (packs.empty() || !data->CanShowOfferPack() || data->isShowPopupOfferPackMainUI()) return;
-  engine::Log::Info("home: the offer popup is not built yet ({} offers due)", packs.size());
+  if (PopupOfferPack* popup = popupOfferPack.get()) popup->SetData(packs);
   data->SetShowOfferPackPopupMainUI();
 }
 

@@ -21,7 +21,6 @@ namespace game {
 
 class CheatBarUI;
 class CheatRelease;
-class DailyRewardScreen;
 class HomeBottomMenu;
 class LevelUI;
 class PopupConfirmLevel;
@@ -31,12 +30,16 @@ class PopupGuide;
 class PopupMission;
 class PopupMissionDone;
 class PopupMsgBox;
+class PopupExchangePotion;
+class PopupMiniShop;
+class PopupOfferPack;
 class PopupPurchaseResult;
 class PopupRate;
 class PopupSuggestUpgrade;
 class ResourceBarUI;
 class SeasonItemView;
 class SettingUI;
+class ShopScreen;
 
 // The hub of the home scene: it starts every home screen and popup in a fixed order in its
 // first frame, runs the pages of the bottom menu with their swipe, keeps the resource bar in
@@ -60,9 +63,13 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   std::vector<engine::Ref<HomeBottomMenu>> homeButtons;  // tab i shows page i
   std::vector<engine::Ref<engine::RectTransform>> panels;
   engine::Ref<PopupMsgBox> popupMsgBox;
+  engine::Ref<ShopScreen> shopScreen;
   engine::Ref<PopupPurchaseResult> popupPurchaseResult;
   engine::Ref<PopupConfirmSaveLevel> popupConfirmSaveLevel;
   engine::Ref<PopupSuggestUpgrade> popupSuggestUprade;
+  engine::Ref<PopupOfferPack> popupOfferPack;
+  engine::Ref<PopupMiniShop> popupMiniShop;
+  engine::Ref<PopupExchangePotion> popupExchangePotion;
   engine::Ref<engine::RectTransform> panel;  // fitted to the screen's safe area
   engine::Ref<engine::Button> settingButton;
   engine::Ref<engine::Button> shopButton;
@@ -76,8 +83,6 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   engine::Ref<PopupMissionDone> popupMissionDone;
   engine::Ref<PopupGuide> popupGuide;
   engine::Ref<PopupDetailGuide> popupDetailGuide;
-  // The daily calendar in the shop screen's place, until the shop's offers section hosts it.
-  engine::Ref<DailyRewardScreen> dailyRewardScreen;
   float dragThreshold = 100.0f;     // screen pixels a swipe must travel
   float transitionDuration = 0.5f;  // seconds of a page slide
   // Game seconds between opening the level map and filling it.

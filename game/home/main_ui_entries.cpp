@@ -8,43 +8,58 @@
 #include "game/home/main_ui.h"
 #include "game/home/missions/popup_mission_done.h"
 #include "game/home/shell/popup_msg_box.h"
+#include "game/shop_ui/offer_pack_ui.h"
+#include "game/shop_ui/popup_exchange_potion.h"
+#include "game/shop_ui/popup_mini_shop.h"
+#include "game/shop_ui/popup_offer_pack.h"
+#include "game/shop_ui/popup_purchase_result.h"
+#include "game/shop_ui/shop_screen.h"
 
 // The home's entries for the store components, the shop popups, the data store and the
-// upgrade screen. The purchase result, mini shop, potion exchange and offer popups and the
-// upgrade screen's tabs are not built yet: their entries log.
+// upgrade screen. The upgrade screen's tabs are not built yet: their entries log.
 
 namespace game {
 
 void MainUI::ShowSucessPurchasse(std::string_view currency, const ProductData& product) {
   if (AppData* data = AppData::Instance(world())) data->SubmitPurchase(currency, product);
-  engine::Log::Info("home: the purchase result popup is not built yet ({})", product.productId);
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->ShowSuccessPurchase(product);
 }
 
 void MainUI::ShowSucessPurchasse(std::string_view currency, const OfferPackData& offerPack) {
   if (AppData* data = AppData::Instance(world())) data->SubmitPurchase(currency, offerPack);
-  engine::Log::Info("home: the purchase result popup is not built yet ({})", offerPack.productId);
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) {
+    result->ShowSuccessPurchase(offerPack);
+  }
+  // The offer is bought: its popup goes (stored as dismissed) and the shop's offers move on.
+  if (PopupOfferPack* offers = popupOfferPack.get()) offers->Hide();
+  if (ShopScreen* shop = shopScreen.get()) {
+    if (OfferPackUI* section = shop->offerPackUI.get()) section->CheckOfferPack();
+  }
 }
 
 void MainUI::ShowUnSucessPurchase() {
-  engine::Log::Info("home: the purchase result popup is not built yet (failed purchase)");
+  if (PopupPurchaseResult* result = popupPurchaseResult.get()) result->ShowUnSuccessPurchase();
 }
 
 void MainUI::ShowMiniShop(TypeCurrency currency) {
-  engine::Log::Info("home: mini shop for currency {}", EnumName(currency));
+  if (PopupMiniShop* mini = popupMiniShop.get()) mini->SetData(currency);
 }
 
 void MainUI::ShowExchangePotion() {
-  engine::Log::Info("home: the potion exchange popup is not built yet");
+  if (PopupExchangePotion* exchange = popupExchangePotion.get()) exchange->Show();
 }
 
-void MainUI::HideExhchangePotion() {}
+void MainUI::HideExhchangePotion() {
+  PopupExchangePotion* exchange = popupExchangePotion.get();
+  if (exchange != nullptr && exchange->isActiveAndEnabled()) exchange->Hide();
+}
 
 void MainUI::CheckAndShowOfferPackForce() {
   AppData* data = AppData::Instance(world());
   if (data == nullptr) return;
   const std::vector<OfferPackData> packs = data->GetOfferPack();
   if (packs.empty()) return;
-  engine::Log::Info("home: the offer popup is not built yet ({} offers due)", packs.size());
+  if (PopupOfferPack* popup = popupOfferPack.get()) popup->SetData(packs);
 }
 
 void MainUI::ShowMissionDone(const MissionItem& mission) {

@@ -3,12 +3,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform_tween.h"
 #include "engine/ui/ui_system.h"
-#include "game/home/daily/daily_reward_screen.h"
 #include "game/home/main_ui.h"
 #include "game/home/missions/popup_mission.h"
 #include "game/home/settings/setting_ui.h"
 #include "game/home/shell/home_bottom_menu.h"
 #include "game/home/shell/home_rules.h"
+#include "game/shop_ui/shop_screen.h"
 
 namespace game {
 
@@ -67,9 +67,7 @@ void MainUI::OnEndDrag(engine::PointerEvent& event) {
 
 void MainUI::ShowShopScreen(int tab) {
   PlayClick();
-  // Until the shop screen is built, every tab opens the daily calendar of its offers section.
-  engine::Log::Info("home: the shop screen is not built yet (tab {})", tab);
-  if (DailyRewardScreen* daily = dailyRewardScreen.get()) daily->Show();
+  if (ShopScreen* shop = shopScreen.get()) shop->Show(tab);
 }
 
 void MainUI::ShowSetting() {

@@ -11,7 +11,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/app_data.h"
 #include "game/home/daily/daily_reward_item.h"
-#include "game/home/daily/daily_reward_screen.h"
 #include "game/home/daily/daily_reward_view.h"
 #include "game/scenes/home_popup_parts.h"
 #include "game/scenes/layout_kit.h"
@@ -121,20 +120,6 @@ DailyRewardView& BuildDailyRewardView(engine::World& world, RectTransform& paren
   view.dailyRewardItemPrefab = kDailyRewardItemTemplate;
   view.parentDailyReward = &row;
   return view;
-}
-
-DailyRewardScreen& BuildDailyRewardScreen(engine::World& world) {
-  RectTransform& screen = Screen(world, "DailyRewardCanvas", "DailyRewardScreen");
-  auto& daily = screen.gameObject().AddComponent<DailyRewardScreen>();
-  RectTransform& panel = PopupPanel(world, screen, "home/panel_daily", {0, 0}, {1760, 680});
-  daily.panel = &panel;
-  daily.mainPosition = panel.anchoredPosition();
-  Localized(world, panel, "Title", "TITLE_DAILY_REWARD", "Daily reward", 68, {0, 270}, {900, 100},
-            kTitle);
-  daily.closeButton = &CloseButton(world, panel, {820, 280});
-  daily.dailyRewardView = &BuildDailyRewardView(world, panel);
-  screen.gameObject().SetActive(false);
-  return daily;
 }
 
 }  // namespace game

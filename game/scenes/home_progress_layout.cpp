@@ -9,7 +9,6 @@
 #include "engine/ui/ui_image.h"
 #include "game/home/cheat/cheat_bar_ui.h"
 #include "game/home/cheat/cheat_release.h"
-#include "game/home/daily/daily_reward_screen.h"
 #include "game/home/guides/popup_detail_guide.h"
 #include "game/home/guides/popup_guide.h"
 #include "game/home/main_ui.h"
@@ -76,7 +75,6 @@ void Cheats(engine::World& world, MainUI& home) {
 
 void BuildHomeProgress(engine::World& world, MainUI& home) {
   Cheats(world, home);
-  home.dailyRewardScreen = &BuildDailyRewardScreen(world);
   home.popupRate = &BuildPopupRate(world);
   home.popupMission = &BuildPopupMission(world);
   home.popupGuide = &BuildPopupGuide(world);

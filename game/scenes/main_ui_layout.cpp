@@ -20,10 +20,18 @@
 #include "game/home/shell/resource_bar_ui.h"
 #include "game/prefabs/home_prefabs.h"
 #include "game/scenes/home_progress_layout.h"
+#include "game/scenes/home_shop_popups_layout.h"
 #include "game/scenes/layout_kit.h"
 #include "game/scenes/level_map_layout.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/pre_level_layout.h"
+#include "game/scenes/shop_popups_layout.h"
+#include "game/scenes/shop_screen_layout.h"
+#include "game/shop_ui/popup_exchange_potion.h"
+#include "game/shop_ui/popup_mini_shop.h"
+#include "game/shop_ui/popup_offer_pack.h"
+#include "game/shop_ui/popup_purchase_result.h"
+#include "game/shop_ui/shop_screen.h"
 
 namespace game {
 
@@ -213,20 +221,26 @@ void BuildMainUISceneWithMap(engine::World& world, const LevelMapPlan& plan) {
     home.homeButtons.emplace_back(
         &Tab(world, menu, seasons[i], first + kTabSpacing * static_cast<float>(i)));
   }
-  // The shop screen's place, over the pages and under the map; the shop fills it.
-  RectTransform& shop = Place(world, "ShopScreen", safe, {}, {});
-  shop.StretchToParent();
-  shop.gameObject().SetActive(false);
   // The map covers the pages; the resource bar and the top buttons stay over it.
   LevelUI& map = BuildLevelMap(world, safe, plan);
   map.gameObject().SetActive(false);
   home.levelUI = &map;
+  // The shop screen's place, over the pages and the map (its shortcuts are on the resource
+  // bar, which the map leaves on show); the shop fills it.
+  RectTransform& shop = Place(world, "ShopScreen", safe, {}, {});
+  shop.StretchToParent();
+  home.shopScreen = &BuildShopScreen(world, shop);
 
   home.resourceBarUI = &ResourceBar(world, safe);
   TopButtons(world, safe, home);
   BuildPreLevelPopups(world, home);
   home.popupMsgBox = &MessageBox(world);
   BuildHomeProgress(world, home);
+  // The shop's popups, the potion exchange under the mini shop it may open.
+  home.popupOfferPack = &BuildOfferPackPopup(world);
+  home.popupExchangePotion = &BuildHomePotionExchangePopup(world);
+  home.popupMiniShop = &BuildMiniShopPopup(world, /*withOpenShop=*/true);
+  home.popupPurchaseResult = &BuildPurchaseResultPopup(world);
 }
 
 }  // namespace game

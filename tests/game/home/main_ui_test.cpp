@@ -11,6 +11,8 @@
 #include "game/home/shell/popup_msg_box.h"
 #include "game/home/shell/resource_bar_ui.h"
 #include "game/services/audio_manager.h"
+#include "game/shop_ui/popup_offer_pack.h"
+#include "game/shop_ui/shop_screen.h"
 #include "tests/game/home/home_fixture.h"
 
 namespace game {
@@ -117,8 +119,10 @@ TEST(MainUI, TheGoldShortcutOpensTheOffersTabOnlyAtTutorialProgressFour) {
     boot.SavePlayer(player);
     boot.EnterHome();
     boot.Tap(Home(boot).resourceBarUI->shopGoldButton->gameObject());
-    EXPECT_TRUE(boot.Logged(progress == 4 ? "shop screen is not built yet (tab 0)"
-                                          : "shop screen is not built yet (tab 1)"))
+    boot.world.AdvanceRealTime(0.3);
+    const ShopScreen& shop = *Home(boot).shopScreen;
+    EXPECT_TRUE(shop.gameObject().activeSelf()) << progress;
+    EXPECT_EQ(shop.selectedTab(), progress == 4 ? ShopScreen::kOffersTab : ShopScreen::kGoldTab)
         << progress;
   }
 }
@@ -131,13 +135,13 @@ TEST(MainUI, TheOfferPopupShowsOnceInTwoHomeLoads) {
   player.isCancelOfferPackPopup = true;
   boot.SavePlayer(player);
   boot.EnterHome();
-  EXPECT_EQ(boot.CountLogged("the offer popup is not built yet"), 1);
+  EXPECT_TRUE(Home(boot).popupOfferPack->shown());
   boot.world.LoadScene(kMainUIScene);
   boot.world.StepFrames(2);
-  EXPECT_EQ(boot.CountLogged("the offer popup is not built yet"), 1);
+  EXPECT_FALSE(Home(boot).popupOfferPack->shown());
   // The forced variant has no once-per-run check.
   Home(boot).CheckAndShowOfferPackForce();
-  EXPECT_EQ(boot.CountLogged("the offer popup is not built yet"), 2);
+  EXPECT_TRUE(Home(boot).popupOfferPack->shown());
 }
 
 TEST(MainUI, TheTutorialGateReadsAndWritesThePlayerFile) {

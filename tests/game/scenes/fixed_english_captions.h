@@ -25,6 +25,7 @@ inline constexpr FixedCaption kFixedEnglishCaptions[] = {
     {"Insufficient inventory!", "deck tab, a slot too dear"},
     {"#X", "battle HUD, the game speed"},
     {"X #", "shop and potion offers, an amount"},
+    {"#h #m", "offer packs, the time left of the offer (\"{0:D2}h {1:D2}m\")"},
     {"X#", "dungeon blacksmith, the production multiplier"},
     {"+X#", "dungeon blacksmith, the multiplier's next step"},
     {"# /s", "dungeon blacksmith, the production speed"},

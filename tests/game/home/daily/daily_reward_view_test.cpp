@@ -7,8 +7,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "game/home/daily/daily_reward_item.h"
-#include "game/home/daily/daily_reward_screen.h"
 #include "game/home/main_ui.h"
+#include "game/shop_ui/offer_pack_ui.h"
+#include "game/shop_ui/shop_screen.h"
 #include "tests/game/home/home_fixture.h"
 
 namespace game {
@@ -45,14 +46,15 @@ struct Calendar {
     boot.EnterHome();
     MainUI* home = MainUI::Instance(boot.world);
     ASSERT_NE(home, nullptr);
-    screen = home->dailyRewardScreen.get();
-    ASSERT_NE(screen, nullptr);
-    view = screen->dailyRewardView.get();
+    ASSERT_NE(home->shopScreen.get(), nullptr);
+    offers = home->shopScreen->offerPackUI.get();
+    ASSERT_NE(offers, nullptr);
+    view = offers->dailyRewardView.get();
     ASSERT_NE(view, nullptr);
-    // The shop button opens the calendar.
+    // The shop button opens the shop on its offers tab, the calendar's.
     boot.Tap(home->shopButton->gameObject());
-    boot.world.AdvanceRealTime(DailyRewardScreen::kSlideSeconds + 0.05);
-    ASSERT_TRUE(screen->gameObject().activeInHierarchy());
+    boot.world.AdvanceRealTime(ShopScreen::kSlideSeconds + ShopScreen::kScrollSeconds + 0.1);
+    ASSERT_TRUE(view->gameObject().activeInHierarchy());
   }
   DailyRewardItem& Day(int index) { return *view->item(index); }
   int Current() {
@@ -65,7 +67,7 @@ struct Calendar {
   std::string Label(int index) { return Day(index).titleClaimText->text(); }
 
   HomeBoot boot;
-  DailyRewardScreen* screen = nullptr;
+  OfferPackUI* offers = nullptr;
   DailyRewardView* view = nullptr;
 };
 
@@ -94,6 +96,11 @@ TEST_F(DailyRewardViewTest, DayOneCanBeClaimedAtTheFirstLaunch) {
   EXPECT_TRUE(view->CanClaim(0));
   EXPECT_FALSE(view->CanClaim(1));
   EXPECT_TRUE(view->GetButton(0)->interactable());
+  // The offers section answers the home tutorial for the calendar.
+  EXPECT_EQ(offers->GetDailyItemButton(0), view->GetButton(0));
+  EXPECT_TRUE(offers->CanCliamDailyItem(0));
+  EXPECT_FALSE(offers->CanCliamDailyItem(1));
+  EXPECT_EQ(offers->GetDailyItemButton(7), nullptr);
   EXPECT_EQ(Label(0), "Claim");
   EXPECT_EQ(Day(0).amountRewardText->text(), "100");
 }
