@@ -55,33 +55,61 @@ def gem(x, y, s=1.0):
             f'stroke-linecap="round"/>')
 
 
+def fitted(parts, box):
+    # Scales a pile about its box's centre so that it fills most of the 200 x 200 canvas: a
+    # small pack's one coin reads as well at a card's size as a large pack's heap.
+    left, top, right, bottom = box
+    scale = min(1.8, 176 / max(right - left, bottom - top))
+    cx, cy = (left + right) / 2, (top + bottom) / 2
+    return (f'<g transform="translate(100 100) scale({scale:.3f}) '
+            f'translate({-cx:.1f} {-cy:.1f})">{"".join(parts)}</g>')
+
+
+def base_width(count, widest):
+    # The bottom row of a triangular heap of `count`: the narrowest that holds it.
+    width = 1
+    while width * (width + 1) // 2 < count and width < widest:
+        width += 1
+    return width
+
+
 def coin_pile(count):
-    # Rows from the bottom up, each a little narrower.
+    # Rows from the bottom up, each one coin narrower: a heap, not a line.
     parts = []
-    rows = [(6, 150), (5, 128), (4, 106), (3, 84), (2, 62), (1, 40)]
     left = count
+    width = base_width(count, 6)
+    rows = [(width - k, 150 - 22 * k) for k in range(width)]
+    top = 150
     for n, y in rows:
         take = min(n, left)
         left -= take
         start = 100 - (take - 1) * 17
         parts += [coin(start + i * 34, y) for i in range(take)]
+        top = y
         if left <= 0:
             break
-    return "".join(parts)
+    half = (width - 1) * 17 + 20
+    return fitted(parts, (100 - half, top - 12, 100 + half, 150 + 16))
 
 
-def gem_pile(count):
+def gem_pile(count, fit=True):
     parts = []
-    rows = [(5, 150, 1.0), (4, 118, 1.0), (3, 88, 1.0), (2, 60, 1.0), (1, 34, 1.1)]
     left = count
-    for n, y, s in rows:
+    width = base_width(count, 5)
+    rows = [(width - k, 150 - 30 * k) for k in range(width)]
+    top = 150
+    for n, y in rows:
         take = min(n, left)
         left -= take
         start = 100 - (take - 1) * 22
-        parts += [gem(start + i * 44, y, s) for i in range(take)]
+        parts += [gem(start + i * 44, y) for i in range(take)]
+        top = y
         if left <= 0:
             break
-    return "".join(parts)
+    if not fit:
+        return "".join(parts)
+    half = (width - 1) * 22 + 28
+    return fitted(parts, (100 - half, top - 18, 100 + half, 150 + 28))
 
 
 def chest(body_fill, lid_fill, treasure):
@@ -93,7 +121,7 @@ def chest(body_fill, lid_fill, treasure):
 
 
 def currency_icons():
-    # Six sizes each: more coins or gems, then a sack, then a chest, as the packs grow.
+    # Six sizes each: more coins or gems as the packs grow.
     coins = [1, 3, 6, 10, 15, 21]
     gems = [1, 2, 4, 7, 10, 15]
     for i, n in enumerate(coins, start=1):
@@ -121,7 +149,7 @@ def offer_art():
             chest("#8a5a34", "#a86d3f", coin(70, 92, 16) + coin(104, 86, 16) + coin(136, 92, 16))
             + ribbon)
         svg(f"offers/{kind}_gem", 200, 200,
-            gem_pile(6) + ribbon)
+            gem_pile(6, fit=False) + ribbon)
 
 
 # --- screen, tabs, cards, popups --------------------------------------------------------------
