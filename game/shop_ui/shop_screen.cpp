@@ -76,14 +76,16 @@ void ShopScreen::SetGemItems() {
 }
 
 void ShopScreen::Show(int tabindex) {
-  if (gameObject().activeInHierarchy()) {
+  if (gameObject().activeInHierarchy() && !hiding_) {
     OnTabButtonClick(tabindex);
     return;
   }
   engine::TweenManager& tweens = world().tweens();
-  // A slide-out still running must not deactivate the screen shown again.
+  // A slide-out still running must not deactivate the screen shown again: it is killed, and
+  // the screen slides back up from where it got to.
   tweens.Kill(gameObject());
-  SetPosition({mainPosition_.x, kHiddenY});
+  if (!hiding_) SetPosition({mainPosition_.x, kHiddenY});
+  hiding_ = false;
   gameObject().SetActive(true);
   engine::Ref<ShopScreen> self(this);
   tweens.Move(transform(), {mainPosition_.x, mainPosition_.y, 0.0f}, kSlideSeconds)
@@ -101,9 +103,13 @@ void ShopScreen::Hide() {
   scrollTween_.Kill();
   engine::TweenManager& tweens = world().tweens();
   tweens.Kill(gameObject());
+  hiding_ = true;
   engine::Ref<ShopScreen> self(this);
   tweens.Move(transform(), {mainPosition_.x, kHiddenY, 0.0f}, kSlideSeconds).OnComplete([self] {
-    if (ShopScreen* screen = self.get()) screen->gameObject().SetActive(false);
+    ShopScreen* screen = self.get();
+    if (screen == nullptr) return;
+    screen->hiding_ = false;
+    screen->gameObject().SetActive(false);
   });
 }
 

@@ -84,9 +84,9 @@ class ShopScreen : public engine::Component {
   std::vector<ProductData> gemProducts_;
   engine::Vec2 mainPosition_;
   bool isScrollingByButton_ = false;
+  bool hiding_ = false;  // between a Hide and the end of its slide
   int selectedTab_ = -1;
   engine::Tween scrollTween_;
-  engine::Subscription scrollSubscription_;
 };
 
 }  // namespace game

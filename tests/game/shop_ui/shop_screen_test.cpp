@@ -96,6 +96,7 @@ TEST(ShopScreen, AHandScrollMovesTheTabButNotDuringATabScroll) {
 
 TEST(ShopScreen, TheBackButtonSlidesItOut) {
   ShopHome h;
+  const float restY = h.shop().transform().position().y;
   h.home().ShowShopScreen(ShopScreen::kGemTab);
   h.Wait(0.5);
   const auto clicks = h.boot.audio->effectsPlayed();
@@ -103,10 +104,16 @@ TEST(ShopScreen, TheBackButtonSlidesItOut) {
   EXPECT_EQ(h.boot.audio->effectsPlayed(), clicks + 1);
   h.Wait(ShopScreen::kSlideSeconds + 0.05);
   EXPECT_FALSE(h.shop().gameObject().activeSelf());
-  // Shown again during nothing: it comes back whole.
+  // Shown again halfway down: the slide-out's end does not close it, and it comes back up.
   h.home().ShowShopScreen(ShopScreen::kGoldTab);
-  h.Wait(0.3);
+  h.Wait(0.5);
+  h.boot.Tap(h.shop().backButton->gameObject());
+  h.Wait(ShopScreen::kSlideSeconds / 2);
+  h.home().ShowShopScreen(ShopScreen::kGemTab);
+  h.Wait(ShopScreen::kSlideSeconds + 0.05);
   EXPECT_TRUE(h.shop().gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(h.shop().transform().position().y, restY);
+  EXPECT_EQ(h.shop().selectedTab(), ShopScreen::kGemTab);
 }
 
 TEST(ShopScreen, TappingAGemPackBuysItAndThePopupShowsWhatCame) {
