@@ -14,6 +14,7 @@
 #include "game/home/pre_level/pre_level_rules.h"
 #include "game/home/pre_level/weapon_item.h"
 #include "game/scenes/game_scene.h"
+#include "game/shop_ui/popup_mini_shop.h"
 #include "tests/game/home/home_fixture.h"
 
 namespace game {
@@ -212,7 +213,9 @@ TEST(PopupConfirmLevel, AShortBalanceOpensTheMiniShopAndChargesNothing) {
   PreLevelBoot p("3");
   p.boot.Tap(p.Slot(1).abilitySlotButton->gameObject());
   EXPECT_EQ(p.boot.SavedPlayer().numberOfBuyAbilitySlot, 0);
-  EXPECT_TRUE(p.boot.Logged("mini shop for currency Gold"));
+  const PopupMiniShop& mini = *MainUI::Instance(p.boot.world)->popupMiniShop;
+  EXPECT_TRUE(mini.shown());
+  EXPECT_EQ(mini.typeCurrency(), TypeCurrency::Gold);
   EXPECT_EQ(p.Slot(1).priceText->color(), AbilitySlot::kShortColor);
 }
 
@@ -336,7 +339,9 @@ TEST(PopupConfirmSaveLevel, ABalanceThatFellAfterTheShowIsCaughtAtThePress) {
   c.boot.world.StepFrames(1);
   EXPECT_FALSE(c.InBattle());
   EXPECT_EQ(c.boot.data().gem(), 0);
-  EXPECT_TRUE(c.boot.Logged("mini shop for currency Gem"));
+  const PopupMiniShop& mini = *MainUI::Instance(c.boot.world)->popupMiniShop;
+  EXPECT_TRUE(mini.shown());
+  EXPECT_EQ(mini.typeCurrency(), TypeCurrency::Gem);
 }
 
 TEST(PopupConfirmSaveLevel, StartingAfreshDeletesTheCheckpointAndChargesNothing) {
