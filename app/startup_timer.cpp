@@ -1,5 +1,7 @@
 #include "app/startup_timer.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/home/startup/splash_screen.h"
@@ -7,7 +9,8 @@
 
 namespace app {
 
-StartupTimer::StartupTimer(bool virtualClock) : start_(Clock::now()), virtualClock_(virtualClock) {}
+StartupTimer::StartupTimer(bool virtualClock)
+    : start_(Clock::now()), lastFrameEnd_(start_), virtualClock_(virtualClock) {}
 
 double StartupTimer::Since(Clock::time_point from) const {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -15,9 +18,17 @@ double StartupTimer::Since(Clock::time_point from) const {
 
 void StartupTimer::AfterFrame(const engine::World& world) {
   if (done_) return;
+  const Clock::time_point frameEnd = Clock::now();
+  const Clock::time_point frameStart = std::exchange(lastFrameEnd_, frameEnd);
   if (!tappedAt_) {
     const game::SplashScreen* splash = world.FindObjectOfType<game::SplashScreen>();
     if (splash == nullptr) {
+      if (buttonMs_ && world.activeSceneName() == game::kMainUIScene) {
+        // The tap's frame ended by swapping the start-up screen for the home, so the screen
+        // is gone before it can be asked; the tap was read as that frame began.
+        tappedAt_ = frameStart;
+        return;
+      }
       // Started elsewhere (a battle, another scene): there is no start-up screen to time.
       done_ = world.activeSceneName() != game::kFirstScene;
       return;
@@ -30,7 +41,7 @@ void StartupTimer::AfterFrame(const engine::World& world) {
           "wait",
           *buttonMs_, splash->tapToStartDelay * 1000.0);
     }
-    if (splash->tapped()) tappedAt_ = Clock::now();
+    if (splash->tapped()) tappedAt_ = frameEnd;
     return;
   }
   // The tap's frame swapped the scene after drawing; the next frame starts the home's views

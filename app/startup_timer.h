@@ -30,6 +30,7 @@ class StartupTimer {
   double Since(Clock::time_point from) const;
 
   Clock::time_point start_;
+  Clock::time_point lastFrameEnd_;
   bool virtualClock_;
   std::optional<double> buttonMs_;
   std::optional<Clock::time_point> tappedAt_;

@@ -1,0 +1,52 @@
+// The start-up figure as the app takes it after each frame, over the real start-up screen and
+// home: the tap's frame ends by swapping the scenes, so the timer never sees the tapped screen.
+
+#include "app/startup_timer.h"
+
+#include <gtest/gtest.h>
+
+#include "game/home/startup/splash_screen.h"
+#include "game/scenes/scene_list.h"
+#include "tests/game/home/home_fixture.h"
+
+namespace app {
+namespace {
+
+TEST(StartupTimer, LogsTheButtonAndTheTapToTheHomesFirstFrame) {
+  game::testing::HomeBoot boot;
+  game::UserData player = boot.NewPlayer();
+  player.Language = "en";  // no language popup over the button
+  boot.SavePlayer(player);
+  StartupTimer timer(/*virtualClock=*/true);
+  boot.Start();
+  timer.AfterFrame(boot.world);
+  game::SplashScreen& splash = *boot.world.FindObjectOfType<game::SplashScreen>();
+  boot.world.AdvanceRealTime(splash.tapToStartDelay + 0.1);
+  timer.AfterFrame(boot.world);
+  ASSERT_TRUE(timer.buttonMilliseconds().has_value());
+  EXPECT_TRUE(boot.Logged("start-up: the tap-to-start button after"));
+
+  // The tap is read in the next frame, which ends on the home scene.
+  boot.Tap(splash.tapToStartButton->gameObject());
+  for (int frame = 0; frame < 3 && !timer.done(); ++frame) {
+    boot.world.StepFrames(1);
+    timer.AfterFrame(boot.world);
+  }
+  ASSERT_EQ(boot.world.activeSceneName(), game::kMainUIScene);
+  EXPECT_TRUE(timer.done());
+  EXPECT_TRUE(timer.homeMilliseconds().has_value());
+  EXPECT_TRUE(boot.Logged("start-up: the home interactive"));
+}
+
+TEST(StartupTimer, ARunStartedOnTheHomeTimesNothing) {
+  game::testing::HomeBoot boot;
+  StartupTimer timer(/*virtualClock=*/true);
+  boot.EnterHome();
+  timer.AfterFrame(boot.world);
+  EXPECT_TRUE(timer.done());
+  EXPECT_FALSE(timer.buttonMilliseconds().has_value());
+  EXPECT_FALSE(timer.homeMilliseconds().has_value());
+}
+
+}  // namespace
+}  // namespace app
