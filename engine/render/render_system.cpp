@@ -79,14 +79,14 @@ void RenderSystem::Draw(World& world) {
   Camera* camera = MainCamera(world);
   if (camera != nullptr) {
     camera->SetViewportSize(width_, height_);
-    // Sprites are rasterised for the screen: once the first camera is known, and again after a
-    // resize, not as the camera zooms (that would re-rasterise every frame of a zoom tween).
+    // Sprites are rasterised for the screen: at the first camera's scale (a scene's sprites wait
+    // for it: each is rasterised as it is first drawn), and again after a resize, not as the
+    // camera zooms (that would re-rasterise every frame of a zoom tween).
     if (!rasterScaleSet_) {
       sprites_->SetRasterPixelsPerUnit(camera->pixelsPerUnit());
       rasterScaleSet_ = true;
     }
   }
-  sprites_->Upload();
   device_->Clear(camera != nullptr ? camera->backgroundColor() : Color::Black());
   drawList_.BeginFrame(*sprites_, camera, width_, height_);
   // By index: a Submit may (unwisely) enable or disable drawables.
@@ -96,8 +96,6 @@ void RenderSystem::Draw(World& world) {
     drawable.Submit(drawList_);
   }
   lastItemCount_ = drawList_.itemCount();
-  // A sprite loaded during Submit lands on a page that is not uploaded yet.
-  sprites_->Upload();
   lastBatchCount_ = drawList_.Flush(*device_);
 }
 

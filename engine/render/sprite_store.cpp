@@ -101,25 +101,27 @@ SpriteStore::~SpriteStore() {
 void SpriteStore::ClearPages() {
   for (Page& page : pages_) {
     if (page.texture) device_->DestroyTexture(page.texture);
-    if (page.surface != nullptr) SDL_FreeSurface(page.surface);
   }
   pages_.clear();
 }
 
-SpriteStore::Page& SpriteStore::NewPage() {
+SpriteStore::Page& SpriteStore::NewPage() const {
   Page& page = pages_.emplace_back();
-  page.surface =
+  // Made from a transparent surface that goes at once: the texture alone holds the pixels.
+  SDL_Surface* blank =
       SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32);
-  if (page.surface == nullptr) {
+  if (blank == nullptr) {
     Log::Error("cannot create an atlas page: {}", SDL_GetError());
     return page;
   }
-  SDL_FillRect(page.surface, nullptr, SDL_MapRGBA(page.surface->format, 0, 0, 0, 0));
+  SDL_FillRect(blank, nullptr, SDL_MapRGBA(blank->format, 0, 0, 0, 0));
   if (pages_.size() == 1) {
     white_ = *page.packer.Insert(kWhiteSize, kWhiteSize);
     const SDL_Rect rect{white_.x, white_.y, white_.width, white_.height};
-    SDL_FillRect(page.surface, &rect, SDL_MapRGBA(page.surface->format, 255, 255, 255, 255));
+    SDL_FillRect(blank, &rect, SDL_MapRGBA(blank->format, 255, 255, 255, 255));
   }
+  page.texture = device_->CreateTexture(blank);
+  SDL_FreeSurface(blank);
   return page;
 }
 
@@ -141,7 +143,7 @@ Sprite SpriteStore::Load(std::string_view id, std::string* error) {
   entry.id = std::string(id);
   entry.svg = text.str();
   std::string rasterError;
-  if (!Rasterise(entry, &rasterError)) {
+  if (!Measure(entry, &rasterError) || (!entry.waiting && !Rasterise(entry, &rasterError))) {
     return fail(fmt::format("sprite '{}' cannot be loaded from {}: {}", id, path, rasterError));
   }
   entries_.push_back(std::move(entry));
@@ -166,13 +168,54 @@ bool SpriteStore::Preload(const std::vector<std::string>& ids) {
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
   bool all = true;
-  for (const auto& [height, id] : ordered)
-    all = static_cast<bool>(Load(id)) && all;
+  for (const auto& [height, id] : ordered) {
+    const Sprite sprite = Load(id);
+    all = sprite && Realised(sprite)->rect.width > 0 && all;
+  }
   return all;
 }
 
-bool SpriteStore::Rasterise(Entry& entry, std::string* error) {
+bool SpriteStore::Measure(Entry& entry, std::string* error) const {
   // SDL_image's SVG parser leaks on text that is no SVG at all; such files stop here.
+  if (entry.svg.find("<svg") == std::string::npos) {
+    *error = "no <svg> element";
+    return false;
+  }
+  const std::optional<Vec2> svgSize = SvgSize(entry.svg);
+  if (!svgSize) return true;  // only the rasteriser can tell the size: rasterise now
+  entry.worldSize = *svgSize / kSvgPixelsPerUnit;
+  const PixelRect size = RasterSize(*svgSize);
+  // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
+  if (size.width + kPadding > kPageSize || size.height + kPadding > kPageSize) {
+    *error = fmt::format("its raster of {}x{} pixels does not fit an atlas page of {} pixels",
+                         size.width, size.height, kPageSize);
+    return false;
+  }
+  entry.waiting = true;
+  return true;
+}
+
+PixelRect SpriteStore::RasterSize(Vec2 svgSize) const {
+  const float scale = rasterPixelsPerUnit_ / kSvgPixelsPerUnit;
+  return {0, 0, std::max(1, static_cast<int>(std::lround(svgSize.x * scale))),
+          std::max(1, static_cast<int>(std::lround(svgSize.y * scale)))};
+}
+
+const SpriteStore::Entry* SpriteStore::Realised(Sprite sprite) const {
+  if (!sprite || sprite.index > entries_.size()) return nullptr;
+  Entry& entry = entries_[sprite.index - 1];
+  if (entry.waiting) {
+    entry.waiting = false;
+    std::string error;
+    if (!Rasterise(entry, &error)) {
+      Log::Error("sprite '{}' cannot be rasterised: {}", entry.id, error);
+      entry.rect = {};
+    }
+  }
+  return &entry;
+}
+
+bool SpriteStore::Rasterise(Entry& entry, std::string* error) const {
   if (entry.svg.find("<svg") == std::string::npos) {
     *error = "no <svg> element";
     return false;
@@ -182,17 +225,15 @@ bool SpriteStore::Rasterise(Entry& entry, std::string* error) {
   SDL_RWops* source = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
   if (svgSize) {
     entry.worldSize = *svgSize / kSvgPixelsPerUnit;
-    const float scale = rasterPixelsPerUnit_ / kSvgPixelsPerUnit;
-    const int width = std::max(1, static_cast<int>(std::lround(svgSize->x * scale)));
-    const int height = std::max(1, static_cast<int>(std::lround(svgSize->y * scale)));
+    const PixelRect size = RasterSize(*svgSize);
     // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
-    if (width + kPadding > kPageSize || height + kPadding > kPageSize) {
+    if (size.width + kPadding > kPageSize || size.height + kPadding > kPageSize) {
       SDL_RWclose(source);
       *error = fmt::format("its raster of {}x{} pixels does not fit an atlas page of {} pixels",
-                           width, height, kPageSize);
+                           size.width, size.height, kPageSize);
       return false;
     }
-    raster = IMG_LoadSizedSVG_RW(source, width, height);
+    raster = IMG_LoadSizedSVG_RW(source, size.width, size.height);
   } else {
     // No size we can read: take the loader's own and count it as SVG pixels.
     raster = IMG_LoadSVG_RW(source);
@@ -202,6 +243,7 @@ bool SpriteStore::Rasterise(Entry& entry, std::string* error) {
     }
   }
   SDL_RWclose(source);
+  ++rasterCount_;
   if (raster == nullptr) {
     *error = IMG_GetError();
     if (error->empty()) *error = "not a readable SVG";
@@ -214,7 +256,7 @@ bool SpriteStore::Rasterise(Entry& entry, std::string* error) {
   return placed;
 }
 
-bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) {
+bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) const {
   if (pages_.empty()) NewPage();
   std::optional<PixelRect> rect;
   int page = 0;
@@ -229,17 +271,9 @@ bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) {
     if (!rect) return false;
   }
   Page& target = pages_[page];
-  if (target.surface != nullptr) {
-    SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-    SDL_Rect destination{rect->x, rect->y, rect->width, rect->height};
-    SDL_BlitSurface(raster, nullptr, target.surface, &destination);
-    target.dirty = true;
-  } else if (target.texture) {
-    const PixelRect area{rect->x, rect->y, raster->w, raster->h};
-    device_->UpdateTexture(target.texture, raster, &area);
-  } else {
-    return false;
-  }
+  if (!target.texture) return false;
+  const PixelRect area{rect->x, rect->y, raster->w, raster->h};
+  device_->UpdateTexture(target.texture, raster, &area);
   entry.page = page;
   entry.rect = *rect;
   return true;
@@ -249,18 +283,9 @@ void SpriteStore::SetRasterPixelsPerUnit(float pixelsPerUnit) {
   if (!(pixelsPerUnit > 0.0f) || pixelsPerUnit == rasterPixelsPerUnit_) return;
   rasterPixelsPerUnit_ = pixelsPerUnit;
   ClearPages();
-  // Tallest first packs tighter.
-  std::vector<Entry*> order;
-  for (Entry& entry : entries_)
-    order.push_back(&entry);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Entry* a, const Entry* b) { return a->worldSize.y > b->worldSize.y; });
-  for (Entry* entry : order) {
-    std::string error;
-    if (!Rasterise(*entry, &error)) {
-      Log::Error("sprite '{}' cannot be re-rasterised: {}", entry->id, error);
-      entry->rect = {};
-    }
+  for (Entry& entry : entries_) {
+    entry.waiting = true;
+    entry.rect = {};
   }
 }
 
@@ -274,12 +299,14 @@ Vec2 SpriteStore::size(Sprite sprite) const {
 }
 
 PixelRect SpriteStore::pixelRect(Sprite sprite) const {
-  return sprite && sprite.index <= entries_.size() ? entries_[sprite.index - 1].rect : PixelRect{};
+  const Entry* entry = Realised(sprite);
+  return entry != nullptr ? entry->rect : PixelRect{};
 }
 
 SpriteStore::Region SpriteStore::region(Sprite sprite) const {
-  if (!sprite || sprite.index > entries_.size()) return {};
-  const Entry& entry = entries_[sprite.index - 1];
+  const Entry* realised = Realised(sprite);
+  if (realised == nullptr) return {};
+  const Entry& entry = *realised;
   if (entry.rect.width == 0 || entry.page >= static_cast<int>(pages_.size())) return {};
   constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
   // Half a pixel in from the edge, so that linear filtering in the window never blends in the
@@ -292,26 +319,12 @@ SpriteStore::Region SpriteStore::region(Sprite sprite) const {
 }
 
 SpriteStore::Region SpriteStore::white() const {
-  if (pages_.empty()) return {};
+  if (pages_.empty()) NewPage();  // the first page holds it
   // The middle of the white square, so that filtering never reaches its transparent border.
   constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
   const float u = (white_.x + white_.width * 0.5f) * kInverse;
   const float v = (white_.y + white_.height * 0.5f) * kInverse;
   return Region{pages_.front().texture, u, v, u, v};
-}
-
-void SpriteStore::Upload() {
-  if (pages_.empty()) NewPage();
-  for (Page& page : pages_) {
-    if (!page.dirty || page.surface == nullptr) continue;
-    page.texture = device_->CreateTexture(page.surface);
-    // The texture holds the pixels from now on; a page whose texture could not be made keeps
-    // its surface and tries again at the next upload.
-    if (!page.texture) continue;
-    SDL_FreeSurface(page.surface);
-    page.surface = nullptr;
-    page.dirty = false;
-  }
 }
 
 }  // namespace engine

@@ -23,6 +23,10 @@ class RenderDevice;
 // and packed into atlas pages (textures of kPageSize pixels), so that most of a scene's sprites
 // share one texture and draw in one batch. An SVG's own size says its size in the world:
 // kSvgPixelsPerUnit of its pixels make one world unit.
+//
+// Rasterising is most of a scene's loading time, so a sprite is rasterised when it is first
+// drawn or measured in pixels, at the scale of that moment: a scene loaded before its camera
+// sets the scale is rasterised once, and sprites that are never shown cost only their file.
 class SpriteStore {
  public:
   static constexpr float kSvgPixelsPerUnit = 100.0f;
@@ -43,16 +47,18 @@ class SpriteStore {
   SpriteStore(const SpriteStore&) = delete;
   SpriteStore& operator=(const SpriteStore&) = delete;
 
-  // The sprite with this id, loading it on first use. A missing or unreadable file gives an
-  // empty sprite and an error, logged and put in `error` when given, that names the id.
+  // The sprite with this id, loading it on first use. A missing or unreadable file, or one too
+  // large for a page, gives an empty sprite and an error, logged and put in `error` when given,
+  // that names the id. An SVG that fails only when rasterised is logged then and draws nothing.
   Sprite Load(std::string_view id, std::string* error = nullptr);
-  // Loads many at once, tallest first, which packs the pages tighter; false if any failed.
+  // Loads and rasterises many at once, tallest first, which packs the pages tighter; false if
+  // any failed.
   bool Preload(const std::vector<std::string>& ids);
 
   const std::string& id(Sprite sprite) const;
   // Size in world units (the SVG's size over kSvgPixelsPerUnit); 0 x 0 for an empty sprite.
   Vec2 size(Sprite sprite) const;
-  // Size in pixels of its raster.
+  // Size in pixels of its raster. This and region rasterise a sprite not rasterised yet.
   PixelRect pixelRect(Sprite sprite) const;
   Region region(Sprite sprite) const;
   // A small opaque white area on the first page, for untextured shapes (lines) that then batch
@@ -60,45 +66,51 @@ class SpriteStore {
   Region white() const;
 
   float rasterPixelsPerUnit() const { return rasterPixelsPerUnit_; }
-  // Re-rasterises every loaded sprite at the new scale (screen pixels per world unit); sprite
-  // handles stay valid. Call it when the screen's scale changes, not per frame.
+  // Drops every raster: sprites are rasterised again at the new scale (screen pixels per world
+  // unit) as they are next used; sprite handles stay valid. Call it when the screen's scale
+  // changes, not per frame.
   void SetRasterPixelsPerUnit(float pixelsPerUnit);
 
-  // Makes the textures of new pages and frees their surfaces; the render system calls it
-  // before it draws.
-  void Upload();
   int pageCount() const { return static_cast<int>(pages_.size()); }
+  // Rasters made so far, for start-up checks.
+  int rasterCount() const { return rasterCount_; }
   const std::string& root() const { return root_; }
 
  private:
   struct Entry {
     std::string id;
-    std::string svg;  // the file's text, kept for re-rasterising
+    std::string svg;  // the file's text, kept for rasterising
     Vec2 worldSize;
+    bool waiting = false;  // not rasterised at the current scale yet
     int page = 0;
     PixelRect rect;
   };
-  // A page's pixels live in its surface until its texture is made, then in the texture alone:
-  // sprites placed later are written straight into it.
+  // A page's pixels live only in its texture: each raster is written into it as it is placed.
   struct Page {
-    SDL_Surface* surface = nullptr;
     TextureId texture;
     detail::AtlasPacker packer{kPageSize, kPageSize, kPadding};
-    bool dirty = true;
   };
 
-  bool Rasterise(Entry& entry, std::string* error);
-  bool Place(Entry& entry, SDL_Surface* raster);
-  Page& NewPage();
+  // The entry of a sprite, rasterised first if it is waiting; null for an empty sprite.
+  const Entry* Realised(Sprite sprite) const;
+  // Reads the size and checks it fits a page; marks the entry waiting when the raster can
+  // wait (the size is known without rasterising).
+  bool Measure(Entry& entry, std::string* error) const;
+  PixelRect RasterSize(Vec2 svgSize) const;
+  bool Rasterise(Entry& entry, std::string* error) const;
+  bool Place(Entry& entry, SDL_Surface* raster) const;
+  Page& NewPage() const;
   void ClearPages();
 
   detail::RenderDevice* device_;
   std::string root_;
   float rasterPixelsPerUnit_ = kSvgPixelsPerUnit;
-  std::vector<Entry> entries_;
+  // Rasters are made on first use, also from the const accessors: they are a cache.
+  mutable std::vector<Entry> entries_;
   std::map<std::string, Sprite, std::less<>> byId_;
-  std::vector<Page> pages_;
-  PixelRect white_;
+  mutable std::vector<Page> pages_;
+  mutable PixelRect white_;
+  mutable int rasterCount_ = 0;
 };
 
 }  // namespace engine

@@ -80,7 +80,6 @@ TEST_F(SpriteStoreTest, PacksManySpritesOntoOnePageAndKeepsHandlesWhenRasterised
   }
   SpriteStore store(*device, files.root());
   ASSERT_TRUE(store.Preload(ids));
-  store.Upload();
   EXPECT_EQ(store.pageCount(), 1);
   const Sprite last = store.Load("s39");
   const TextureId page = store.region(store.Load("s0")).texture;
@@ -88,10 +87,31 @@ TEST_F(SpriteStoreTest, PacksManySpritesOntoOnePageAndKeepsHandlesWhenRasterised
   EXPECT_EQ(store.region(last).texture, page);
 
   store.SetRasterPixelsPerUnit(200.0f);
-  store.Upload();
   EXPECT_EQ(store.Load("s39"), last);
   EXPECT_EQ(store.pixelRect(last).width, 158);  // 0.79 units at 200 pixels a unit
   EXPECT_TRUE(store.region(last).texture);
+}
+
+// A scene loads its sprites before its camera sets the scale: each is rasterised once, at the
+// scale of its first use, and one never used is never rasterised.
+TEST_F(SpriteStoreTest, RasterisesEachSpriteOnceAtTheScaleOfItsFirstUse) {
+  for (const char* id : {"a", "b", "unused"})
+    files.Write(id, testing::SquareSvg(64));
+  SpriteStore store(*device, files.root());
+  const Sprite a = store.Load("a");
+  const Sprite b = store.Load("b");
+  ASSERT_TRUE(store.Load("unused"));
+  EXPECT_EQ(store.rasterCount(), 0);
+  store.SetRasterPixelsPerUnit(50.0f);
+  EXPECT_EQ(store.pixelRect(a).width, 32);
+  EXPECT_TRUE(store.region(b).texture);
+  EXPECT_TRUE(store.region(a).texture);
+  EXPECT_EQ(store.rasterCount(), 2);
+
+  store.SetRasterPixelsPerUnit(25.0f);  // a new screen size: rasterised again as used
+  EXPECT_EQ(store.rasterCount(), 2);
+  EXPECT_EQ(store.pixelRect(b).width, 16);
+  EXPECT_EQ(store.rasterCount(), 3);
 }
 
 TEST_F(SpriteStoreTest, ASpriteTooLargeForAPageIsAnError) {
