@@ -121,7 +121,8 @@ DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameCon
   services_ = std::make_unique<game::GameServices>(
       game::GameServices{config_, parts_->storage, parts_->clock, parts_->device,
                          parts_->gameAnalytics, parts_->appAnalytics, parts_->notifications,
-                         parts_->preferences, parts_->rewardedAds, &parts_->billing, configFolder});
+                         parts_->preferences, parts_->rewardedAds, &parts_->billing, configFolder,
+                         /*saveInBackground=*/true});
 }
 
 DesktopServices::~DesktopServices() = default;

@@ -1,6 +1,8 @@
 // Cost of one AppData.KillEnemy on a full player record (every list filled as in a late
-// game), which counts the kill and rewrites the whole encrypted player file, against the floor
-// of encrypting and atomically writing the same bytes to the same kind of folder.
+// game), which counts the kill and rewrites the whole encrypted player file: written on the
+// main thread, against the floor of encrypting and atomically writing the same bytes to the
+// same kind of folder; and handed to the background writer, against the floor of encoding the
+// record alone (what the main thread must still do).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +98,7 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// range(0): 1 with the background writer.
 void BM_AppDataKillEnemy(benchmark::State& state) {
   const game::GameConfig& config = Content();
   TempFolder folder;
@@ -105,11 +108,25 @@ void BM_AppDataKillEnemy(benchmark::State& state) {
   engine::World world;
   game::AppData& data =
       world.CreateObject("AppData").AddComponent<game::AppData>(config, storage, clock);
-  bench::Measured measured(state);
-  for (auto _ : state)
-    data.KillEnemy(game::EnemyType::Orc);
+  if (state.range(0) != 0) data.saveSystem().WriteInBackground();
+  {
+    bench::Measured measured(state);
+    for (auto _ : state)
+      data.KillEnemy(game::EnemyType::Orc);
+  }
+  if (!data.saveSystem().FinishWrites()) state.SkipWithError("the last record was not written");
   state.counters["file_bytes"] =
       static_cast<double>(storage.Read(game::SaveSystem::kSavePath)->size());
+}
+
+// What a kill must do on the main thread with the writer: encode the whole record.
+void BM_FloorEncodeRecord(benchmark::State& state) {
+  const game::UserData user = FullRecord(Content());
+  bench::Measured measured(state);
+  for (auto _ : state) {
+    const std::string encrypted = game::SaveCrypto::Encrypt(game::ToSaveText(game::SaveJson(user)));
+    benchmark::DoNotOptimize(encrypted.data());
+  }
 }
 
 void BM_FloorEncryptAndReplace(benchmark::State& state) {
@@ -129,9 +146,12 @@ void BM_FloorEncryptAndReplace(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AppDataKillEnemy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AppDataKillEnemy)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorEncryptAndReplace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorEncodeRecord)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-  return bench::RunWithRatios(argc, argv, {{"BM_AppDataKillEnemy", "BM_FloorEncryptAndReplace"}});
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_AppDataKillEnemy/0", "BM_FloorEncryptAndReplace"},
+                               {"BM_AppDataKillEnemy/1", "BM_FloorEncodeRecord"}});
 }

@@ -343,6 +343,7 @@ void World::LoadSceneNow(std::string_view name) {
 }
 
 void World::SwapScene(const std::string& name) {
+  sceneChanging_.Invoke();
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject* object = objects_[i].get();
     if (object && !object->removed_ && !object->keepAlive_ &&

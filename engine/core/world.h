@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/registries.h"
 #include "engine/core/system.h"
+#include "engine/event/event.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_manager.h"
@@ -104,6 +105,10 @@ class World {
   // Loads now, between frames (start-up and tests).
   void LoadSceneNow(std::string_view name);
   const std::string& activeSceneName() const { return activeScene_; }
+  // `handler` runs as each scene change begins, before the old scene goes.
+  [[nodiscard]] Subscription SubscribeSceneChanging(std::function<void()> handler) {
+    return sceneChanging_.Add(std::move(handler));
+  }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
 
   // --- tasks ---
@@ -188,6 +193,7 @@ class World {
   int constructionDepth_ = 0;
   bool needsCompaction_ = false;
   std::string activeScene_;
+  Event<> sceneChanging_;
   std::string pendingScene_;
   bool quitRequested_ = false;
   bool shutDown_ = false;

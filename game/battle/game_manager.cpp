@@ -246,6 +246,10 @@ void GameManager::SetTimeScale(float speed) {
 
 void GameManager::SetPause(bool play) {
   world().time().SetTimeScale(play ? timeScale_ : 0.0f);
+  // A paused game may be left for good: the player file should be on disk by then.
+  if (AppData* data = AppData::Instance(world()); !play && data != nullptr) {
+    data->saveSystem().FinishWrites();
+  }
 }
 
 void GameManager::SetPauseStartGame(bool play) {

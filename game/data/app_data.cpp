@@ -56,6 +56,7 @@ AppData::AppData(const GameConfig& config, platform::Storage& storage, const pla
 
 void AppData::Awake() {
   world().KeepAlive(gameObject());
+  sceneChanging_ = world().SubscribeSceneChanging([this] { saves_.FinishWrites(); });
   userData_ = saves_.LoadData(config_);
   if (!userData_.Language.empty()) ChangeLocale(userData_.Language);
   LoadMissions();
@@ -67,6 +68,14 @@ engine::Subscription AppData::SubscribeChangeResource(std::function<void()> hand
 
 bool AppData::Save() {
   return saves_.SaveData(userData_);
+}
+
+bool AppData::SaveNow() {
+  return Save() && saves_.FinishWrites();
+}
+
+void AppData::OnApplicationQuit() {
+  saves_.FinishWrites();
 }
 
 // --- configuration ---

@@ -312,6 +312,8 @@ class AppData : public SingletonBase<AppData> {
 
  protected:
   void Awake() override;
+  // Waits (bounded) for the player file to be written before the game stops.
+  void OnApplicationQuit() override;
 
  private:
   // Pending missions; several may share a key, each is tested against its own target.
@@ -321,6 +323,8 @@ class AppData : public SingletonBase<AppData> {
   // Writes the player file; a failed write is logged by the save system and the in-memory
   // record stands, so the next write carries the change. True when written.
   bool Save();
+  // Save, then wait (bounded) until the record is on disk: for what a store relies on.
+  bool SaveNow();
   void RaiseChangeResource() { onChengeResource_.Invoke(); }
   void Spend(TypeCurrency currency, int price);
   void LowerTotalNeed(TypeCurrency currency, int price);
@@ -340,6 +344,8 @@ class AppData : public SingletonBase<AppData> {
   std::string currentNameLevel_;
   UserData userData_;
   engine::Event<> onChengeResource_;
+  // A scene change waits for the player file, as quitting does.
+  engine::Subscription sceneChanging_;
   double totalNeedGem_ = -1.0;
   double totalNeedGold_ = -1.0;
   bool totalNeedSummed_ = false;

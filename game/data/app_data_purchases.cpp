@@ -26,7 +26,7 @@ bool AppData::AddPendingStorePurchase(std::string_view market, std::string_view 
   auto& pending = userData_.pendingStorePurchases;
   if (pending.size() >= kMaxPendingStorePurchases) return false;
   pending.push_back({std::string(market), std::string(token), std::string(productId)});
-  if (Save()) return true;
+  if (SaveNow()) return true;
   // Not on disk: the store must keep the purchase owned, so nothing is lost if the game stops.
   pending.pop_back();
   return false;
@@ -58,7 +58,7 @@ void AppData::DropPendingStorePurchase(std::string_view market, std::string_view
   const std::size_t removed = std::erase_if(userData_.pendingStorePurchases, [&](const auto& p) {
     return p.market == market && p.token == token;
   });
-  if (removed > 0) Save();
+  if (removed > 0) SaveNow();
 }
 
 void AppData::CreditStorePurchase(const StoreCredit& credit) {
@@ -78,7 +78,7 @@ void AppData::CreditStorePurchase(const StoreCredit& credit) {
                      credited.end() - static_cast<std::ptrdiff_t>(kMaxCreditedStorePurchases));
     }
   }
-  Save();
+  SaveNow();  // the store consumes the purchase next
   for (int i = 0; i < credit.changeEvents; ++i)
     RaiseChangeResource();
 }

@@ -26,6 +26,7 @@ void BuildFirstScene(engine::World& world, const GameServices& services) {
   AppData& data = world.CreateObject("AppData").AddComponent<AppData>(
       services.config, services.storage, services.clock);
   data.SetDevice(&services.device);
+  if (services.saveInBackground) data.saveSystem().WriteInBackground();
   // Beside it, for the same reason: the ad manager keeps itself alive and has no guard
   // against a second copy. At creation it configures the ad network and asks for an ad.
   world.CreateObject("AdManager").AddComponent<AdManager>(services.rewardedAds);

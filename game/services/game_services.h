@@ -37,6 +37,8 @@ struct GameServices {
   // The folder the configuration was read from; the level editor saves its maps there. Empty
   // when the configuration came from elsewhere: the editor then saves nothing.
   std::filesystem::path configFolder = {};
+  // The player file is written by a thread of its own (the game); tests keep plain writes.
+  bool saveInBackground = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 
 #include "platform/storage/storage.h"
@@ -36,8 +37,9 @@ class FileStorage final : public Storage {
   Status Probe();
 
   std::filesystem::path root_;
-  int failedReplaceCount_ = 0;
-  bool knownUnwritable_ = false;
+  // Replace may run on the save writer's thread while the main thread writes other files.
+  std::atomic<int> failedReplaceCount_ = 0;
+  std::atomic<bool> knownUnwritable_ = false;
 };
 
 }  // namespace platform

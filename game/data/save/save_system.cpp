@@ -78,17 +78,40 @@ bool SaveSystem::Write(std::string_view name, const SaveJson& json) {
   const platform::Status status = storage_.Replace(name, SaveCrypto::Encrypt(ToSaveText(json)));
   if (!status) {
     ++failedWrites_;
-    if (!writesFailing_) {
-      Log::Error(
-          "save: could not write {}: {} (further failures are not logged until a write "
-          "succeeds)",
-          name, status.error().message);
-      writesFailing_ = true;
-    }
+    WriteFailed(name, status.error().message);
     return false;
   }
   writesFailing_ = false;
   return true;
+}
+
+void SaveSystem::WriteFailed(std::string_view name, const std::string& error) {
+  if (writesFailing_) return;
+  Log::Error(
+      "save: could not write {}: {} (further failures are not logged until a write succeeds)", name,
+      error);
+  writesFailing_ = true;
+}
+
+void SaveSystem::WriteInBackground() {
+  if (writer_ == nullptr) writer_ = std::make_unique<SaveWriter>(storage_, std::string(kSavePath));
+}
+
+void SaveSystem::TakeWriterReport() {
+  const SaveWriter::Report report = writer_->TakeReport();
+  failedWrites_ += report.failed;
+  if (report.failed > 0) WriteFailed(kSavePath, report.error);
+  if (report.written > 0 || report.failed > 0) writesFailing_ = report.lastFailed;
+}
+
+bool SaveSystem::FinishWrites(std::chrono::milliseconds timeout) {
+  if (writer_ == nullptr) return !writesFailing_;
+  const bool finished = writer_->Flush(timeout);
+  TakeWriterReport();
+  if (!finished) {
+    Log::Warning("save: {} is still being written after {} ms", kSavePath, timeout.count());
+  }
+  return finished && !writesFailing_;
 }
 
 bool SaveSystem::MoveAside(std::string_view name) {
@@ -131,7 +154,10 @@ bool SaveSystem::SaveData(const UserData& userData) {
     }
     return false;
   }
-  return Write(kSavePath, userData);
+  if (writer_ == nullptr) return Write(kSavePath, userData);
+  TakeWriterReport();
+  writer_->Submit(SaveCrypto::Encrypt(ToSaveText(SaveJson(userData))));
+  return !writesFailing_;
 }
 
 void SaveSystem::MigrationUserData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +9,7 @@
 #include "game/data/player/user_data.h"
 #include "game/data/save/save_dungeon_data.h"
 #include "game/data/save/save_game_data.h"
+#include "game/data/save/save_writer.h"
 
 namespace platform {
 class Storage;
@@ -42,7 +45,17 @@ class SaveSystem {
   int failedWrites() const { return failedWrites_; }
 
   // Writes the player file; false when the write failed (logged, once for a run of failures).
+  // With background writes on, it hands the encoded record to the writer and returns at once:
+  // false then means the latest write that finished had failed.
   bool SaveData(const UserData& userData);
+
+  // From now on the player file is written by a thread of its own (SaveWriter), so that a
+  // save never waits on the disk. The game turns it on once; tests keep the plain writes.
+  void WriteInBackground();
+  // Waits, at most `timeout`, for the newest player record to be on disk; true when it is
+  // (also when there is no background writer and the last write succeeded).
+  static constexpr std::chrono::milliseconds kFinishTimeout{1500};
+  bool FinishWrites(std::chrono::milliseconds timeout = kFinishTimeout);
   // Migrates the legacy file, then reads the player file, falling back to its backup, or
   // builds and writes a new player from `config`. Records for configuration entries the
   // player does not have yet are added (and written). Never fails: a damaged player file with
@@ -75,6 +88,9 @@ class SaveSystem {
   bool MoveAside(std::string_view name);
   // Repairs and completes a loaded record, then writes it when it changed or `write` is set.
   UserData Finish(UserData user, const GameConfig& config, bool write);
+  // Counts and logs what the background writer did since the last look.
+  void TakeWriterReport();
+  void WriteFailed(std::string_view name, const std::string& error);
 
   platform::Storage& storage_;
   // Set when a damaged player file could not be moved aside: writing would destroy it.
@@ -84,6 +100,8 @@ class SaveSystem {
   // Set while writes keep failing, so that a full disk is one log line, not one per kill.
   bool writesFailing_ = false;
   int failedWrites_ = 0;
+  // Last: it stops (writing what is pending) before the state above goes.
+  std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace game
