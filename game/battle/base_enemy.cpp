@@ -76,7 +76,9 @@ void BaseEnemy::Move() {
   if (points.empty()) return;
   indexOfPath_ = std::clamp(indexOfPath_, 0, static_cast<int>(points.size()) - 1);
   const engine::Vec2 target = points[static_cast<std::size_t>(indexOfPath_)];
-  const engine::Vec2 position = transform().position().xy();
+  // Read once: under the enemy parent each read multiplies out the parent's matrix.
+  const engine::Vec3 here = transform().position();
+  const engine::Vec2 position = here.xy();
   if (engine::Distance(position, target) < kReachDistance) {
     if (indexOfPath_ == static_cast<int>(points.size()) - 1) {
       BattleContext* battle = BattleContext::Instance(world());
@@ -90,8 +92,7 @@ void BaseEnemy::Move() {
     ++indexOfPath_;
   }
   const engine::Vec2 moved = enemy_motion::StepTowards(position, target, Speed() * step);
-  const float z = transform().position().z;
-  transform().SetPosition({moved.x, moved.y, z});
+  transform().SetPosition({moved.x, moved.y, here.z});
   if ((target - position).SquaredLength() > 0.0f) {
     transform().SetRotation(enemy_motion::TurnTowards(
         transform().rotation(), Degrees(target - position), kTurnRate * step));
