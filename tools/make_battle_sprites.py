@@ -36,19 +36,32 @@ def panel(name, w, h, fill="#45332a"):
 
 
 # --- map --------------------------------------------------------------------------------------
-def background():
+# Each season's ground: a base, softer patches, and small marks scattered over it.
+GROUNDS = {
+    # season 1: a meadow with grass tufts
+    "map/background": ("#8cc265", "#7fb35a", "#5e8f3f", "tuft"),
+    # season 2: a snowfield with drifts and dark pebbles
+    "map/background_snow": ("#e4ecf1", "#f6f9fb", "#9aa7b1", "pebble"),
+}
+
+
+def background(name, base, patch, mark, kind):
     patches = []
     spots = [(180, 160, 120, 70), (620, 820, 160, 80), (1300, 240, 140, 60), (1500, 760, 180, 90),
              (900, 420, 110, 50), (300, 640, 130, 60), (1120, 900, 120, 50), (1650, 420, 100, 60)]
     for x, y, rx, ry in spots:
-        patches.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="#7fb35a"/>')
-    tufts = []
+        patches.append(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="{patch}"/>')
+    marks = []
     for i in range(60):
         x, y = (i * 373) % 1780 + 10, (i * 211) % 980 + 10
-        tufts.append(f'<path d="M{x} {y + 12} l6 -12 l6 12" fill="none" stroke="#5e8f3f" '
-                     f'stroke-width="3" stroke-linecap="round"/>')
-    svg("map/background", 1800, 1000,
-        '<rect width="1800" height="1000" fill="#8cc265"/>' + "".join(patches) + "".join(tufts))
+        if kind == "tuft":
+            marks.append(f'<path d="M{x} {y + 12} l6 -12 l6 12" fill="none" stroke="{mark}" '
+                         f'stroke-width="3" stroke-linecap="round"/>')
+        else:
+            marks.append(f'<ellipse cx="{x + 6}" cy="{y + 6}" rx="{4 + i % 3}" ry="3" '
+                         f'fill="{mark}"/>')
+    svg(name, 1800, 1000,
+        f'<rect width="1800" height="1000" fill="{base}"/>' + "".join(patches) + "".join(marks))
 
 
 def road(name, fill, edge):
@@ -260,7 +273,8 @@ def popups():
 
 
 def main():
-    background()
+    for name, ground in GROUNDS.items():
+        background(name, *ground)
     road("road1", "#d9c08c", "#b89a62")
     road("road2", "#d2b47a", "#ad8d55")
     road("road3", "#c9b08a", "#a48a62")

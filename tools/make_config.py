@@ -42,11 +42,11 @@ def steps(prices, percents, currency="Gold", required=None):
 # slowPercent, countAttack. Level 0 is free for every player; later levels are bought once.
 TOWERS = {
     "archer": dict(kind="Archer", coin=70, intro=1, kinds=["Damage", "FireRate", "Range"], levels=[
-        (12, 0.8, 3.5, 0.0, 0.0, 0, 0), (20, 0.7, 3.8, 0.0, 0.0, 0, 0),
-        (32, 0.6, 4.2, 0.0, 0.0, 0, 0)]),
+        (16, 0.8, 3.5, 0.0, 0.0, 0, 0), (26, 0.7, 3.8, 0.0, 0.0, 0, 0),
+        (42, 0.6, 4.2, 0.0, 0.0, 0, 0)]),
     "cannon": dict(kind="Cannon", coin=100, intro=3, kinds=["Damage", "FireRate", "Range"], levels=[
-        (30, 2.0, 3.0, 1.0, 0.0, 0, 0), (48, 1.8, 3.2, 1.2, 0.0, 0, 0),
-        (75, 1.6, 3.5, 1.4, 0.0, 0, 0)]),
+        (40, 2.0, 3.0, 1.0, 0.0, 0, 0), (62, 1.8, 3.2, 1.2, 0.0, 0, 0),
+        (96, 1.6, 3.5, 1.4, 0.0, 0, 0)]),
     "freez": dict(kind="Freez", coin=90, intro=5,
                   kinds=["Damage", "FireRate", "Range", "SlowPercent", "Duration"], levels=[
         (4, 1.5, 3.0, 0.8, 2.0, 30, 0), (7, 1.4, 3.3, 1.0, 2.5, 40, 0),
@@ -93,8 +93,8 @@ def tower_file(tid, t):
 ENEMIES = {
     "Orc": (60, 1.2, 8, 1), "Gublin": (40, 1.8, 6, 1), "Wolf": (70, 2.4, 10, 1),
     "Wich": (110, 1.1, 14, 2), "Bat": (35, 2.0, 7, 1), "Bat2": (80, 2.2, 12, 1),
-    "Vulture": (140, 1.6, 18, 2), "Chariot": (260, 1.4, 26, 3), "Monster1": (420, 0.9, 40, 4),
-    "Dragon": (600, 1.0, 60, 5), "Monster2": (700, 0.8, 65, 6), "Mamut": (1500, 0.6, 120, 10),
+    "Vulture": (110, 1.6, 15, 2), "Chariot": (200, 1.4, 22, 3), "Monster1": (320, 0.9, 34, 4),
+    "Dragon": (480, 1.0, 50, 5), "Monster2": (560, 0.8, 55, 6), "Mamut": (1200, 0.6, 100, 10),
 }
 # The campaign level from which each kind walks in (tutorial: orcs and goblins).
 ENEMY_INTRO = {"Orc": 0, "Gublin": 0, "Wolf": 2, "Bat": 3, "Wich": 4, "Bat2": 5, "Chariot": 6,
@@ -102,25 +102,123 @@ ENEMY_INTRO = {"Orc": 0, "Gublin": 0, "Wolf": 2, "Bat": 3, "Wich": 4, "Bat2": 5,
 BOSSES = {"Dragon", "Monster2", "Mamut"}
 
 # --- Maps ----------------------------------------------------------------------------------
-# A tower zone's centre stays below this: above it, the HUD's resource bar and top buttons
-# cover part of the zone in the battle's first view.
-HUD_BAND_BOTTOM = 3.2
-# Roads run from the left edge of a 18 x 10 world-unit field to the gate on the right.
-ROADS = [
-    [(-9.5, 2.0), (-4.0, 2.0), (-4.0, -2.0), (2.0, -2.0), (2.0, 1.0), (8.0, 1.0)],
-    [(-9.5, -3.0), (-5.0, -3.0), (-5.0, 2.5), (1.0, 2.5), (1.0, -1.5), (8.0, -1.5)],
-    [(-9.5, 0.0), (-6.0, 0.0), (-6.0, 3.0), (-1.0, 3.0), (-1.0, -3.0), (4.0, -3.0),
-     (4.0, 0.0), (8.0, 0.0)],
-]
-SECOND_ROADS = [
-    [(-9.5, -4.0), (-2.0, -4.0), (-2.0, -2.0), (2.0, -2.0), (2.0, 1.0), (8.0, 1.0)],
-    # Enters low enough that its marker stays clear of the resource bar above it.
-    [(-9.5, 3.3), (-3.0, 3.3), (-3.0, 2.5), (1.0, 2.5), (1.0, -1.5), (8.0, -1.5)],
-    [(-9.5, -4.0), (0.0, -4.0), (0.0, -3.0), (4.0, -3.0), (4.0, 0.0), (8.0, 0.0)],
-]
+# The field is 18 x 10 world units around (0, 0). Roads list their points in walking order
+# and every road of a map ends at its gate; a road that starts past the field's edge enters
+# from that side. The battle's interface covers the field's top rows and the middle of its
+# bottom on phones (the camera fits the field's width on wide screens and shows its top), so
+# the pieces a player must see and press stay in PLAY_AREA; tests/game/battle/
+# battlefield_check_test.cpp checks every shipped map against the real interface.
+MAPS = {
+    # The tutorial: one straight road.
+    "0": [[(-9.5, 1.0), (8.0, 1.0)]],
+    # Season 1, one idea a level. 1: a long bend, one tower in it covers both legs.
+    "1": [[(-9.5, 2.75), (4.0, 2.75), (4.0, 0.0), (-6.5, 0.0)]],
+    # 2: the road crosses itself.
+    "2": [[(-9.5, 0.5), (2.0, 0.5), (2.0, 3.0), (-3.0, 3.0), (-3.0, -1.0), (7.5, -1.0)]],
+    # 3: a fork: the enemies take either branch round the middle.
+    "3": [[(-9.5, 1.0), (-4.0, 1.0), (-4.0, 3.0), (6.0, 3.0), (6.0, 1.0), (7.6, 1.0)],
+          [(-9.5, 1.0), (-4.0, 1.0), (-4.0, -1.0), (6.0, -1.0), (6.0, 1.0), (7.6, 1.0)]],
+    # 4: a tight zigzag, then a long final stretch to the gate.
+    "4": [[(-9.5, -1.0), (-6.5, -1.0), (-6.5, 3.0), (-3.0, 3.0), (-3.0, 0.5), (8.0, 0.5)]],
+    # 5: a snake of three turns.
+    "5": [[(-9.5, 2.75), (-6.0, 2.75), (-6.0, -0.75), (-2.0, -0.75), (-2.0, 2.75), (2.0, 2.75),
+           (2.0, -0.75), (6.0, -0.75), (6.0, 1.5), (8.0, 1.5)]],
+    # 6: a spiral round the field to a gate in its middle.
+    "6": [[(-9.5, 3.2), (7.0, 3.2), (7.0, -1.2), (-6.0, -1.2), (-6.0, 1.0), (3.0, 1.0)]],
+    # Season 2: two and three roads that meet, entries on more than one side.
+    # 7: two roads from the left join halfway.
+    "7": [[(-9.5, 3.0), (-3.0, 3.0), (-3.0, 1.0), (8.0, 1.0)],
+          [(-9.5, -1.25), (-3.0, -1.25), (-3.0, 1.0), (8.0, 1.0)]],
+    # 8: from both sides to a gate at the top of the middle.
+    "8": [[(-9.5, 0.0), (-4.0, 0.0), (-4.0, 2.5), (0.0, 2.5)],
+          [(9.5, 0.0), (4.0, 0.0), (4.0, 2.5), (0.0, 2.5)]],
+    # 9: three roads, two from the left and one from the right, meet at the gate.
+    "9": [[(-9.5, 2.75), (-5.0, 2.75), (-5.0, 0.75), (1.0, 0.75)],
+          [(-9.5, -1.25), (-2.0, -1.25), (-2.0, 0.75), (1.0, 0.75)],
+          [(9.5, 2.75), (5.0, 2.75), (5.0, 0.75), (1.0, 0.75)]],
+    # 10: from the left, and from low on the right round a long corner.
+    "10": [[(-9.5, 0.0), (-6.0, 0.0), (-6.0, 2.75), (3.5, 2.75)],
+           [(9.5, -1.75), (7.5, -1.75), (7.5, 1.0), (0.5, 1.0), (0.5, -0.75), (3.5, -0.75),
+            (3.5, 2.75)]],
+    # 11: two roads from the right and one from the left, to a gate on the left.
+    "11": [[(9.5, 3.0), (-2.0, 3.0), (-2.0, 1.0), (-6.5, 1.0)],
+           [(9.5, -1.0), (2.0, -1.0), (2.0, 1.0), (-6.5, 1.0)],
+           [(-9.5, -1.25), (-4.0, -1.25), (-4.0, 1.0), (-6.5, 1.0)]],
+    # 12: a winding road from the left and two short ones from the right.
+    "12": [[(-9.5, -1.0), (-7.0, -1.0), (-7.0, 3.0), (-4.5, 3.0), (-4.5, -1.0), (-2.0, -1.0),
+            (-2.0, 1.0), (2.5, 1.0)],
+           [(9.5, 3.0), (2.5, 3.0), (2.5, 1.0)],
+           [(9.5, -1.0), (5.0, -1.0), (5.0, 1.0), (2.5, 1.0)]],
+    # Dungeons, endless pressure. 13: a fast straight lane through a winding one.
+    "13": [[(-9.5, 2.0), (-5.0, 2.0), (-5.0, -1.0), (0.5, -1.0), (0.5, 3.0), (5.5, 3.0),
+            (5.5, 0.5), (8.0, 0.5)],
+           [(-9.5, 0.0), (-7.0, 0.0), (-7.0, 0.5), (8.0, 0.5)]],
+    # 14: three sides at once, to a gate in the middle.
+    "14": [[(-9.5, 2.0), (-6.5, 2.0), (-6.5, 3.0), (-2.0, 3.0), (-2.0, 0.75), (0.5, 0.75)],
+           [(-9.5, -1.0), (-5.0, -1.0), (-5.0, 0.75), (0.5, 0.75)],
+           [(9.5, 0.75), (0.5, 0.75)]],
+}
+# Where zones, markers, gates and the blacksmith may stand: the middle rows over the whole
+# width, lower on the left (above the next-wave button) and down the right-hand edge. In a
+# dungeon the skull plate under the resource bar takes the top-left corner, so roads there
+# enter lower.
+PLAY_AREA = [(-8.4, -0.5, 8.4, 2.9), (-8.4, -1.3, -4.3, 2.9), (6.9, -4.4, 8.4, 2.9)]
+ROAD_HALF_WIDTH = 0.5
+# A tower on a zone is 1.2 units across; it keeps this far from a road's edge and its
+# centre this far from the next zone's, and reaches the road within ZONE_REACH (under the
+# archer's range).
+ZONE_CLEARANCE = 0.7
+ZONE_SPACING = 1.8
+ZONE_REACH = 3.0
+ZONES_PER_MAP = 11
+# Decorations by season, each with the half of its art's larger side: a meadow in season 1,
+# a rocky snowfield of stone towers in season 2. The list is where they may stand; those that
+# would touch a road, a zone or the gate are left out.
+DECORATIONS = {
+    1: [("Tree1", 0.55), ("Tree2", 0.55), ("House", 0.7), ("Tree3", 0.55), ("Stone", 0.45),
+        ("Tree1", 0.55), ("Misc1", 0.35), ("Tree2", 0.55)],
+    2: [("StoneTower", 0.55), ("Stone", 0.45), ("StoneTower2", 0.55), ("MiscTower", 0.55),
+        ("Stone", 0.45), ("StoneTower", 0.55), ("Misc1", 0.35), ("StoneTower2", 0.55)],
+}
+# A dirt road on the meadow, a stone one on the snow.
+ROAD_KINDS = {1: "Road1", 2: "Road4"}
+DECORATION_SPOTS = [(-7.5, -4.2), (6.5, 4.3), (-1.0, 4.4), (7.8, -4.3), (-8.2, 4.3), (2.5, -4.3),
+                    (-4.5, -3.8), (3.5, 4.4), (-5.0, 4.4), (0.5, -3.6), (8.3, 3.9), (-8.3, -2.6)]
 
 
-def road_items(points, zones):
+def in_play_area(x, y):
+    return any(x0 <= x <= x1 and y0 <= y <= y1 for x0, y0, x1, y1 in PLAY_AREA)
+
+
+def segments(roads):
+    for road in roads:
+        yield from zip(road, road[1:])
+
+
+def distance_to_roads(x, y, roads):
+    best = float("inf")
+    for (x0, y0), (x1, y1) in segments(roads):
+        dx, dy = x1 - x0, y1 - y0
+        t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
+        best = min(best, math.hypot(x - x0 - dx * t, y - y0 - dy * t))
+    return best
+
+
+def distance_to_pieces(x, y, roads):
+    """Distance from a point to the nearest road piece as laid: each segment's rectangle runs
+    half a road width past both of its points."""
+    best = float("inf")
+    for (x0, y0), (x1, y1) in segments(roads):
+        length = math.hypot(x1 - x0, y1 - y0)
+        ux, uy = (x1 - x0) / length, (y1 - y0) / length
+        dx, dy = x - (x0 + x1) / 2, y - (y0 + y1) / 2
+        u = abs(dx * ux + dy * uy) - (length / 2 + ROAD_HALF_WIDTH)
+        v = abs(-dx * uy + dy * ux) - ROAD_HALF_WIDTH
+        best = min(best, math.hypot(max(u, 0.0), max(v, 0.0)))
+    return best
+
+
+def road_items(points, kind):
     items = []
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         length = math.hypot(x1 - x0, y1 - y0)
@@ -128,89 +226,113 @@ def road_items(points, zones):
         # Each piece runs half a road width past both of its points, so corners are filled.
         items.append({"position": [(x0 + x1) / 2, (y0 + y1) / 2, 0],
                       "rotation": [0, 0, round(math.sin(angle), 4), round(math.cos(angle), 4)],
-                      "itemType": "Road1", "scale": [round(length + 1.0, 3), 1, 1]})
-        # Tower zones sit 1.5 units to the left of the walking direction, every 3.5 units. One
-        # that would stand in the band the HUD's resource bar and top buttons cover (the HudBand
-        # check) goes to the right side instead, when that is clear of the road.
-        nx, ny = -(y1 - y0) / length, (x1 - x0) / length
-        t = 1.75
-        while t < length - 0.5 and len(zones) < 12:
-            px, py = x0 + (x1 - x0) * t / length, y0 + (y1 - y0) * t / length
-            zx, zy = px + nx * 1.5, py + ny * 1.5
-            clear = True
-            if HUD_BAND_BOTTOM <= zy < 4.6:
-                zx, zy = px - nx * 1.5, py - ny * 1.5
-                clear = distance_to_roads(zx, zy, [points]) > 1.4
-            if clear and all(math.hypot(zx - a, zy - b) > 1.6 for a, b in zones) \
-                    and abs(zx) < 8.5 and abs(zy) < 4.6:
-                zones.append((round(zx, 2), round(zy, 2)))
-            t += 3.5
+                      "itemType": kind, "scale": [round(length + 2 * ROAD_HALF_WIDTH, 3), 1, 1]})
     return items
 
 
-DECORATIONS = [(-7.5, -4.3, "Tree1"), (6.5, 4.0, "Tree2"), (-1.0, 4.4, "Tree3"),
-               (7.0, -4.2, "Stone"), (-8.0, 4.2, "House")]
+def road_samples(roads, step=0.25):
+    samples = []
+    for (x0, y0), (x1, y1) in segments(roads):
+        n = max(1, round(math.hypot(x1 - x0, y1 - y0) / step))
+        samples += [(x0 + (x1 - x0) * i / n, y0 + (y1 - y0) * i / n) for i in range(n)]
+    return samples
 
 
-def distance_to_roads(x, y, roads):
-    best = float("inf")
-    for road in roads:
-        for (x0, y0), (x1, y1) in zip(road, road[1:]):
-            dx, dy = x1 - x0, y1 - y0
-            t = max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
-            best = min(best, math.hypot(x - x0 - dx * t, y - y0 - dy * t))
-    return best
+def place_zones(roads, keep_clear):
+    """Zones go, one by one, where a tower would reach the most road that the zones before it
+    reach least: a bend covered twice is worth more than a straight covered once."""
+    samples = road_samples(roads)
+    grid = [(x / 4, y / 4) for x in range(-36, 37) for y in range(-20, 21)]
+    spots = [(x, y) for x, y in grid
+             if in_play_area(x, y) and distance_to_pieces(x, y, roads) >= ZONE_CLEARANCE
+             and all(math.hypot(x - a, y - b) >= ZONE_SPACING for a, b in keep_clear)]
+    cover = [0] * len(samples)
+    zones = []
+    while len(zones) < ZONES_PER_MAP:
+        def worth(spot):
+            return sum(1.0 / (1 + cover[i]) for i, (sx, sy) in enumerate(samples)
+                       if math.hypot(sx - spot[0], sy - spot[1]) <= ZONE_REACH)
+        free = [s for s in spots if all(math.hypot(s[0] - a, s[1] - b) >= ZONE_SPACING
+                                        for a, b in zones)]
+        if not free:
+            break
+        best = max(free, key=lambda s: (worth(s), -abs(s[1]), -s[0]))
+        zones.append(best)
+        for i, (sx, sy) in enumerate(samples):
+            if math.hypot(sx - best[0], sy - best[1]) <= ZONE_REACH:
+                cover[i] += 1
+    return zones
 
 
-def smith_spot(roads, zones):
+def place_decorations(season, roads, zones, gate, smith):
+    kinds = iter(DECORATIONS[season])
+    placed = []
+    for x, y in DECORATION_SPOTS:
+        kind, half = next(kinds, (None, 0))
+        if kind is None:
+            break
+        if distance_to_roads(x, y, roads) < half + ROAD_HALF_WIDTH + 0.1 \
+                or any(math.hypot(x - a, y - b) < half + 0.7 for a, b in zones) \
+                or math.hypot(x - gate[0], y - gate[1]) < half + 1.0 \
+                or any(math.hypot(x - a, y - b) < half + 1.0 for a, b in smith):
+            kinds = iter([(kind, half)] + list(kinds))
+            continue
+        placed.append((x, y, kind))
+    return placed
+
+
+def smith_spot(roads):
     """The dungeon's blacksmith stands by a road near the gate, where its plate is seen: the
-    grid point nearest the gate that keeps clear of the roads, the tower zones and the
-    decorations, and is no more than a road's width from a road."""
+    grid point of the play area nearest the gate that keeps clear of the roads and is no more
+    than a road's width from a road. It is placed first; zones and decorations keep clear."""
     gate = roads[0][-1]
-    spots = [(x / 2, y / 2) for x in range(-14, 15) for y in range(-7, 7)]
+    spots = [(x / 2, y / 2) for x in range(-16, 17) for y in range(-8, 7)]
     clear = [(x, y) for x, y in spots
-             if 1.3 <= distance_to_roads(x, y, roads) <= 2.0
-             and all(math.hypot(x - a, y - b) > 1.6 for a, b in zones)
-             and all(math.hypot(x - a, y - b) > 1.8 for a, b, _ in DECORATIONS)
-             and math.hypot(x - gate[0], y - gate[1]) > 1.5]
+             if 1.3 <= distance_to_roads(x, y, roads) <= 2.0 and in_play_area(x, y)
+             and math.hypot(x - gate[0], y - gate[1]) > 2.2]
     return min(clear, key=lambda p: (math.hypot(p[0] - gate[0], p[1] - gate[1]), p))
 
 
-def make_map(roads, blacksmith=False):
-    items, zones = [], []
-    for road in roads:
-        items += road_items(road, zones)
-    items += [{"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": "TowerZone",
-               "scale": [1, 1, 1]} for x, y in zones]
-    end = roads[0][-1]
-    items.append({"position": [end[0] + 0.4, end[1], 0], "rotation": [0, 0, 0, 1],
-                  "itemType": "Gate", "scale": [1, 1, 1]})
-    for x, y, kind in DECORATIONS:
-        items.append({"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": kind,
-                      "scale": [1, 1, 1]})
-    if blacksmith:
-        x, y = smith_spot(roads, zones)
-        items.append({"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": "BlackSmith",
-                      "scale": [1, 1, 1]})
-    # The next-wave marker stands on the road a unit in from the map's edge, where it is seen.
-    paths = [{"pathPoints": [list(p) for p in road], "startPaths": [road[0][0] + 1.0, road[0][1]]}
+def item(kind, x, y):
+    return {"position": [x, y, 0], "rotation": [0, 0, 0, 1], "itemType": kind, "scale": [1, 1, 1]}
+
+
+def entry_point(road):
+    # The next-wave marker stands on the road a unit in from where it enters, where it is seen.
+    (x0, y0), (x1, y1) = road[0], road[1]
+    length = math.hypot(x1 - x0, y1 - y0)
+    return [round(x0 + (x1 - x0) / length, 3), round(y0 + (y1 - y0) / length, 3)]
+
+
+def make_map(roads, season, blacksmith=False):
+    gate = roads[0][-1]
+    assert all(road[-1] == gate for road in roads), "every road ends at the gate"
+    smith = [smith_spot(roads)] if blacksmith else []
+    zones = place_zones(roads, smith)
+    items = [piece for road in roads for piece in road_items(road, ROAD_KINDS[season])]
+    items += [item("TowerZone", x, y) for x, y in zones]
+    items.append(item("Gate", gate[0], gate[1]))
+    items += [item(kind, x, y) for x, y, kind in place_decorations(season, roads, zones, gate, smith)]
+    items += [item("BlackSmith", x, y) for x, y in smith]
+    paths = [{"pathPoints": [list(p) for p in road], "startPaths": entry_point(road)}
              for road in roads]
     return {"mapItems": items, "backgroundScale": [1, 1, 1], "PathsList": paths}
 
 
-def write_map(name, roads, blacksmith=False):
+def write_map(name, season, blacksmith=False):
     # Each level's map is a file of its own, named after the level, so the level editor can
     # open it (--map NAME) and save it back for the level to play.
-    write(f"maps/{name}.json", make_map(roads, blacksmith))
+    write(f"maps/{name}.json", make_map(MAPS[name], season, blacksmith))
 
 
 # --- Waves ---------------------------------------------------------------------------------
-def make_waves(level, count, paths, roster, base=300.0, growth=0.35, boss_last=False):
-    """Each wave gets a health budget that rises with the level and the wave; the budget is
-    split over two or three groups of the kinds met so far, newest kinds most often."""
+def make_waves(level, count, paths, roster, base, pressure, boss_last=False):
+    """Each wave gets a health budget, the base times the level's pressure, rising with the
+    wave; the budget is split over two or three groups of the kinds met so far, newest kinds
+    most often."""
     waves = []
     for w in range(count):
-        budget = base * (1 + growth * max(level - 1, 0)) * (1 + 0.3 * w)
+        budget = base * pressure * (1 + 0.3 * w)
         regular = [k for k in roster if k not in BOSSES]
         kinds = regular[-3:] if w % 2 else regular[-2:] + regular[:1]
         kinds = list(dict.fromkeys(kinds))
@@ -252,39 +374,50 @@ def turrets_for(level):
 ABILITY_REWARDS = {0: "Dinamit", 2: "SlowZone", 4: "Fire", 7: "Ballon", 10: "portal"}
 
 
+# Per campaign level: battle coins at the start and the pressure of its waves (a factor on
+# the health they bring). Tuned by the balance player (tests/game/battle/balance_test.cpp):
+# each level is won, with the gate's remaining health falling level by level.
+LEVEL_BALANCE = {
+    0: (300, 1.0), 1: (270, 1.0), 2: (290, 3.0), 3: (310, 4.5), 4: (330, 8.0), 5: (350, 8.0),
+    6: (370, 8.0), 7: (450, 3.4), 8: (480, 1.6), 9: (510, 1.2), 10: (540, 1.6), 11: (570, 2.8),
+    12: (600, 2.1),
+}
+
+
 def make_level(n):
     season = 1 if n <= 6 else 2
-    roads = [ROADS[n % 3]] + ([SECOND_ROADS[n % 3]] if n >= 8 else [])
+    coin, pressure = LEVEL_BALANCE[n]
+    roads = MAPS[str(n)]
     roster = roster_for(n)
     taken = [a for lv, a in sorted(ABILITY_REWARDS.items()) if lv < n]
-    write_map(str(n), roads)
+    write_map(str(n), season)
     return {
         "nameLevel": str(n), "seasonLevel": season if n > 0 else 1, "map": str(n),
-        "star": 3, "coin": 300 if n == 0 else 250 + 20 * n, "health": 20,
+        "star": 3, "coin": coin, "health": 20,
         "coinReward": 0 if n == 0 else 100 + 40 * n, "gemReward": 0 if n == 0 else 2 + n // 3,
         "abilityReward": ABILITY_REWARDS.get(n, "None"), "turretLevels": turrets_for(n),
         "waves": make_waves(n, 3 if n == 0 else 5 + n // 2, len(roads), roster,
-                            base=200.0 if n == 0 else 300.0, boss_last=n >= 9),
+                            base=200.0 if n == 0 else 300.0, pressure=pressure,
+                            boss_last=n >= 9),
         "reqiredAbilities": taken[-2:],
     }
 
 
 DUNGEONS = {
     # name: (levelRelated, roads, roster level, base health budget)
-    # The second road enters low: at the top left the dungeon's skull plate hangs under the bar.
-    "13": (4, [ROADS[0], SECOND_ROADS[0]], 6, 400.0),
-    "14": (8, [ROADS[2], SECOND_ROADS[0]], 12, 700.0),
+    "13": (4, MAPS["13"], 6, 400.0),
+    "14": (8, MAPS["14"], 12, 700.0),
 }
 
 
 def make_dungeon(name, related, roads, roster_level, base):
-    write_map(name, roads, blacksmith=True)
+    write_map(name, 1 if related <= 6 else 2, blacksmith=True)
     level = {
         "nameLevel": name, "seasonLevel": 1 if related <= 6 else 2, "map": name,
         "star": 0, "coin": 200, "health": 15, "coinReward": 0, "gemReward": 5 if related < 8 else 10,
         "abilityReward": "None", "turretLevels": turrets_for(roster_level),
         "waves": make_waves(roster_level, 10, len(roads), roster_for(roster_level), base=base,
-                            growth=0.15, boss_last=roster_level >= 9),
+                            pressure=1 + 0.15 * (roster_level - 1), boss_last=roster_level >= 9),
         "reqiredAbilities": [],
     }
     big = related >= 8

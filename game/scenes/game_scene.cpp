@@ -1,5 +1,7 @@
 #include "game/scenes/game_scene.h"
 
+#include <string_view>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -54,6 +56,20 @@ constexpr int kEnemyPoolCount = 12;
 constexpr int kProjectilePoolCount = 10;
 constexpr int kAddCoinPoolCount = 10;
 
+// Each season's ground (tools/make_battle_sprites.py) and the colour around it.
+struct Ground {
+  std::string_view sprite;
+  engine::Color edge;
+};
+constexpr Ground kMeadow{"map/background", {0.36f, 0.55f, 0.27f, 1.0f}};
+constexpr Ground kSnowfield{"map/background_snow", {0.78f, 0.84f, 0.88f, 1.0f}};
+
+const Ground& GroundOf(const engine::World& world) {
+  const AppData* data = AppData::Instance(world);
+  const LevelData* level = data != nullptr ? data->GetCurrentLevelData() : nullptr;
+  return level != nullptr && level->seasonLevel >= 2 ? kSnowfield : kMeadow;
+}
+
 void AddPool(engine::World& world, engine::GameObject& parent, const std::string& name,
              std::string target, int count, EnemyType type) {
   auto& pool = world.CreateObject(name, &parent).AddComponent<ObjectPool>();
@@ -75,12 +91,13 @@ void BuildGameScene(engine::World& world) {
   eye.SetTag(engine::Camera::kMainCameraTag);
   eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
   auto& camera = eye.AddComponent<engine::Camera>();
-  camera.SetBackgroundColor({0.36f, 0.55f, 0.27f, 1.0f});
+  const Ground& ground = GroundOf(world);
+  camera.SetBackgroundColor(ground.edge);
   auto& cameraAdjust = eye.AddComponent<CameraAdjust>();
 
   engine::GameObject& backgroundObject = world.CreateObject("Background");
   auto& background = backgroundObject.AddComponent<engine::SpriteRenderer>();
-  SetSprite(world, background, "map/background");
+  SetSprite(world, background, ground.sprite);
   background.SetSortingLayer(kBackgroundSorting);
   cameraAdjust.backgroundRenderers = &background;
 

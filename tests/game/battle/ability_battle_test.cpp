@@ -103,7 +103,7 @@ TEST(GameManager, ARoadPressPlacesTheAimedAbilitySpendsItsCostAndRestartsItsCool
 
   // Beside the roads (on open grass, clear of the interface): still aimed.
   engine::Camera& eye = *engine::Camera::main(b.world);
-  const engine::Vec2 off = eye.ScreenToWorld({1000.0f, 470.0f});
+  const engine::Vec2 off = eye.ScreenToWorld({580.0f, 235.0f});
   ASSERT_GT(testing::DistanceToRoad(*b.manager->pathManager, off), 1.0f);
   b.TapWorld({off.x, off.y, 0});
   EXPECT_TRUE(b.manager->IsSelectedAbility.Value());

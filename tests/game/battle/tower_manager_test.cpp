@@ -121,14 +121,14 @@ TEST(TowerManager, BuiltAndLevelledTowersCarryThePlayersUpgradePercents) {
   battle.Build(0, 0);
   ASSERT_EQ(battle.towers->Towers().size(), 1u);
   BaseTower& tower = *battle.towers->Towers()[0];
-  // Archer level 0: damage 12, interval 0.8 s, range 3.5.
-  EXPECT_FLOAT_EQ(tower.Damage(), 18.0f);
+  // Archer level 0: damage 16, interval 0.8 s, range 3.5.
+  EXPECT_FLOAT_EQ(tower.Damage(), 24.0f);
   EXPECT_FLOAT_EQ(tower.FireRate(), 0.5f);
   EXPECT_FLOAT_EQ(tower.Range(), 3.5f);
   EXPECT_FLOAT_EQ(tower.radiusRange->transform().localScale().x, 3.5f);
   tower.LevelUp();
-  // Level 1: damage 20, interval 0.7 s, range 3.8 raised by 10 %.
-  EXPECT_FLOAT_EQ(tower.Damage(), 20.0f);
+  // Level 1: damage 26, interval 0.7 s, range 3.8 raised by 10 %.
+  EXPECT_FLOAT_EQ(tower.Damage(), 26.0f);
   EXPECT_FLOAT_EQ(tower.FireRate(), 0.7f);
   EXPECT_FLOAT_EQ(tower.Range(), 3.8f * 1.1f);
   EXPECT_EQ(tower.projectileType(), ProjectileType::Archer);

@@ -75,8 +75,8 @@ TEST(LevelDesignScene, PictureOfTheShippedMapUnderTheGrid) {
         world.FindPath("Tiles/Tile_" + std::to_string(x) + "_" + std::to_string(y));
     return At(picture, camera->WorldToScreen(object->transform().position().xy()));
   };
-  const Rgb light = tile(2, 3);
-  const Rgb dark = tile(3, 3);
+  const Rgb light = tile(1, 7);
+  const Rgb dark = tile(2, 7);
   EXPECT_GT(light.g, dark.g + 5) << light.g << " " << dark.g;
 }
 
