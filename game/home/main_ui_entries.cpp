@@ -8,6 +8,7 @@
 #include "game/home/main_ui.h"
 #include "game/home/missions/popup_mission_done.h"
 #include "game/home/shell/popup_msg_box.h"
+#include "game/home/upgrade/upgrade_screen.h"
 #include "game/shop_ui/offer_pack_ui.h"
 #include "game/shop_ui/popup_exchange_potion.h"
 #include "game/shop_ui/popup_mini_shop.h"
@@ -16,7 +17,7 @@
 #include "game/shop_ui/shop_screen.h"
 
 // The home's entries for the store components, the shop popups, the data store and the
-// upgrade screen. The upgrade screen's tabs are not built yet: their entries log.
+// upgrade screen, whose tabs they forward to.
 
 namespace game {
 
@@ -82,29 +83,48 @@ void MainUI::ShowPopupDetailGuide(GuideType type) {
   if (PopupDetailGuide* pages = popupDetailGuide.get()) pages->SetData(type);
 }
 
-// --- the upgrade screen's tabs ---
+// --- the upgrade screen's tabs, which only forward ---
+
+namespace {
+
+UpgradeTowerTab* TowerTab(engine::World& world) {
+  const UpgradeScreen* screen = UpgradeScreen::Of(world);
+  return screen != nullptr ? screen->GetUpgradeTowerTab() : nullptr;
+}
+
+UpgradeAbiilityTab* AbilityTab(engine::World& world) {
+  const UpgradeScreen* screen = UpgradeScreen::Of(world);
+  return screen != nullptr ? screen->GetUpgradeAbiilityTab() : nullptr;
+}
+
+}  // namespace
 
 void MainUI::OnClickEquipItem(AbilityType type) {
-  engine::Log::Info("home: the deck tab is not built yet (equip {})", EnumName(type));
+  if (DeckAndenergyUpgradeTab* tab = UpgradeScreen::DeckTabOf(world())) tab->OnClickEquipItem(type);
 }
 
 void MainUI::OnClickUnEquipItem(AbilityType type) {
-  engine::Log::Info("home: the deck tab is not built yet (take out {})", EnumName(type));
+  if (DeckAndenergyUpgradeTab* tab = UpgradeScreen::DeckTabOf(world())) {
+    tab->OnClickUnEquipItem(type);
+  }
 }
 
 void MainUI::OnClickBuyAbilitySlot(const PriceValue& price) {
   if (AppData* data = AppData::Instance(world())) data->BuyAbilityStlot(price);
-  engine::Log::Info("home: the deck tab is not built yet (slot bought)");
+  if (DeckAndenergyUpgradeTab* tab = UpgradeScreen::DeckTabOf(world()))
+    tab->OnClickBuyAbilitySlot();
 }
 
 void MainUI::OnClickAbilityUpgradeItem(AbilityType type, AbilityItemType upgradeType,
-                                       int upgradeLevel, TypeCurrency, float, float) {
-  engine::Log::Info("home: the ability tab is not built yet ({} {} step {})", EnumName(type),
-                    EnumName(upgradeType), upgradeLevel);
+                                       int upgradeLevel, TypeCurrency currency, float price,
+                                       float upgradePercent) {
+  if (UpgradeAbiilityTab* tab = AbilityTab(world())) {
+    tab->OnClickUpgradeItem(type, upgradeType, upgradeLevel, currency, price, upgradePercent);
+  }
 }
 
 void MainUI::OnClickAbilityItem(AbilityType type) {
-  engine::Log::Info("home: the ability tab is not built yet ({})", EnumName(type));
+  if (UpgradeAbiilityTab* tab = AbilityTab(world())) tab->AbilityOnclick(type);
 }
 
 void MainUI::PurchasedTower(TowerType type, int level, TypeCurrency currency, int price) {
@@ -112,13 +132,15 @@ void MainUI::PurchasedTower(TowerType type, int level, TypeCurrency currency, in
 }
 
 void MainUI::OnLevelTurretUpgradeClick(int index) {
-  engine::Log::Info("home: the tower tab is not built yet (tower level {})", index);
+  if (UpgradeTowerTab* tab = TowerTab(world())) tab->LevelOnclick(index);
 }
 
-void MainUI::OnClickUpgradeItem(int turretLevel, int upgradeType, int upgradeLevel, TypeCurrency,
-                                float, float) {
-  engine::Log::Info("home: the tower tab is not built yet (level {} upgrade {} step {})",
-                    turretLevel, upgradeType, upgradeLevel);
+void MainUI::OnClickUpgradeItem(int turretLevel, int upgradeType, int upgradeLevel,
+                                TypeCurrency currency, float price, float upgradePercent) {
+  if (UpgradeTowerTab* tab = TowerTab(world())) {
+    tab->OnClickUpgradeItem(turretLevel, static_cast<TypeUpgrade>(upgradeType), upgradeLevel,
+                            currency, price, upgradePercent);
+  }
 }
 
 }  // namespace game

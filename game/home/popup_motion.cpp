@@ -22,16 +22,17 @@ engine::Vec2 PopupMotion::BelowScreen(const engine::RectTransform& panel, engine
   return {rest.x, -ScreenHeight(panel)};
 }
 
-void PopupMotion::Show(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,
-                       float seconds, Clock clock) {
+engine::Tween PopupMotion::Show(engine::GameObject& popup, engine::RectTransform* panel,
+                                engine::Vec2 rest, float seconds, Clock clock) {
   shown_ = true;
   popup.SetActive(true);
-  if (panel == nullptr) return;
+  if (panel == nullptr) return {};
   engine::TweenManager& tweens = popup.world().tweens();
   // A panel still sliding comes back from where it is; a resting one starts below the screen.
   if (tweens.Kill(*panel) == 0) panel->SetAnchoredPosition(BelowScreen(*panel, rest));
   engine::Tween slide = engine::TweenAnchoredPosition(tweens, *panel, rest, seconds);
   slide.SetUnscaled(clock == Clock::Real);
+  return slide;
 }
 
 void PopupMotion::Hide(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,

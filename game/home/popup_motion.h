@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class GameObject;
@@ -22,9 +23,10 @@ class PopupMotion {
   enum class Clock : bool { Game, Real };
 
   // Activates `popup` and slides `panel` from below the screen (or from where a slide-out left
-  // it) to `rest` in `seconds`. Without a panel the popup is only activated.
-  void Show(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,
-            float seconds, Clock clock);
+  // it) to `rest` in `seconds`, and returns the slide. Without a panel the popup is only
+  // activated, and the slide returned is none.
+  engine::Tween Show(engine::GameObject& popup, engine::RectTransform* panel, engine::Vec2 rest,
+                     float seconds, Clock clock);
   // Slides `panel` down below the screen in `seconds`, then deactivates `popup` and runs
   // `onHidden` (unless the popup was shown again meanwhile). Without a panel the popup goes at
   // once.

@@ -16,6 +16,7 @@
 #include "game/prefabs/home_prefabs.h"
 #include "game/scenes/layout_kit.h"
 #include "game/scenes/palette.h"
+#include "game/scenes/upgrade_layout.h"
 
 namespace game {
 
@@ -220,7 +221,7 @@ LevelUI& BuildLevelMap(engine::World& world, RectTransform& parent, const LevelM
 
   RectTransform& upgradeScreen = Place(world, "UpgradeScreen", map, {}, {});
   upgradeScreen.StretchToParent();
-  ui.upgradeScreen = &upgradeScreen.gameObject().AddComponent<UpgradeScreen>();
+  ui.upgradeScreen = &BuildUpgradeScreen(world, upgradeScreen);
   upgradeScreen.gameObject().SetActive(false);
   return ui;
 }

@@ -19,6 +19,7 @@
 #include "game/home/shell/popup_msg_box.h"
 #include "game/home/shell/resource_bar_ui.h"
 #include "game/prefabs/home_prefabs.h"
+#include "game/prefabs/upgrade_prefabs.h"
 #include "game/scenes/home_progress_layout.h"
 #include "game/scenes/home_shop_popups_layout.h"
 #include "game/scenes/layout_kit.h"
@@ -197,6 +198,7 @@ void BuildMainUIScene(engine::World& world) {
 
 void BuildMainUISceneWithMap(engine::World& world, const LevelMapPlan& plan) {
   RegisterHomePrefabs(world);
+  RegisterUpgradePrefabs(world);
   engine::Canvas& canvas = engine::Canvas::Create(world, "HomeCanvas");
   RectTransform& root = canvas.rectTransform();
   RectTransform& backdrop = Place(world, "Background", root, {}, {});

@@ -81,26 +81,6 @@ RectTransform& Row(engine::World& world, RectTransform& panel, const std::string
   return row;
 }
 
-AbilitySlot& Slot(engine::World& world, RectTransform& row, int index, engine::Vec2 offset) {
-  RectTransform& rect = Place(world, "Slot" + std::to_string(index), row, offset, kSlotSize);
-  engine::UiImage& back = Art(world, rect, "home/slot", kSlot);
-  auto& button = rect.gameObject().AddComponent<engine::Button>();
-  button.SetTargetGraphic(&back);
-  auto& slot = rect.gameObject().AddComponent<AbilitySlot>();
-  slot.abilitySlotButton = &button;
-  slot.iconAbility = &Icon(world, rect, "Icon", "", {}, {112, 112});
-  slot.iconAbility->gameObject().SetActive(false);
-  RectTransform& lock = Place(world, "Lock", rect, {}, kSlotSize);
-  Art(world, lock, "home/slot_locked", kGrey, false);
-  Art(world, Place(world, "Padlock", lock, {0, 22}, {64, 64}), "home/icon_lock", kInk, false);
-  RectTransform& price = Place(world, "Price", lock, {0, -42}, {140, 50});
-  slot.currencyIcon = &Icon(world, price, "Currency", "icons/gold", {-44, 0}, {40, 40});
-  slot.priceText = &Text(world, price, "Text", "", 34, {16, 0}, {90, 50});
-  lock.gameObject().SetActive(false);
-  slot.lockObject = &lock.gameObject();
-  return slot;
-}
-
 EmpireGiftView& GiftView(engine::World& world, RectTransform& panel) {
   RectTransform& rect = Place(world, "EmpireGift", panel, {470, 40}, {460, 420});
   Art(world, rect, "home/gift_panel", kSlot, false, ArtFit::Stretch);
@@ -167,7 +147,7 @@ PopupConfirmLevel& PreLevel(engine::World& world) {
                                         : kDefaultSlotCount;
   for (int i = 0; i < slotCount; ++i) {
     popup.slotAbilities.emplace_back(
-        &Slot(world, slots, i, {static_cast<float>(i) * 170.0f - 340.0f, 0}));
+        &BuildAbilitySlot(world, slots, i, {static_cast<float>(i) * 170.0f - 340.0f, 0}));
   }
   Caption(world, panel, "TITLE_ABILITIES", "Tap an ability to take it", {-260, -210});
   popup.itemAbilityPrefab = kAbilityDeckItemTemplate;
@@ -228,6 +208,28 @@ PopupConfirmSaveLevel& ContinuePrompt(engine::World& world) {
 }
 
 }  // namespace
+
+AbilitySlot& BuildAbilitySlot(engine::World& world, engine::RectTransform& row, int index,
+                              engine::Vec2 offset) {
+  engine::RectTransform& rect =
+      Place(world, "Slot" + std::to_string(index), row, offset, kSlotSize);
+  engine::UiImage& back = Art(world, rect, "home/slot", kSlot);
+  auto& button = rect.gameObject().AddComponent<engine::Button>();
+  button.SetTargetGraphic(&back);
+  auto& slot = rect.gameObject().AddComponent<AbilitySlot>();
+  slot.abilitySlotButton = &button;
+  slot.iconAbility = &Icon(world, rect, "Icon", "", {}, {112, 112});
+  slot.iconAbility->gameObject().SetActive(false);
+  engine::RectTransform& lock = Place(world, "Lock", rect, {}, kSlotSize);
+  Art(world, lock, "home/slot_locked", kGrey, false);
+  Art(world, Place(world, "Padlock", lock, {0, 22}, {64, 64}), "home/icon_lock", kInk, false);
+  engine::RectTransform& price = Place(world, "Price", lock, {0, -42}, {140, 50});
+  slot.currencyIcon = &Icon(world, price, "Currency", "icons/gold", {-44, 0}, {40, 40});
+  slot.priceText = &Text(world, price, "Text", "", 34, {16, 0}, {90, 50});
+  lock.gameObject().SetActive(false);
+  slot.lockObject = &lock.gameObject();
+  return slot;
+}
 
 void BuildPreLevelPopups(engine::World& world, MainUI& home) {
   home.popupConfirmLevel = &PreLevel(world);

@@ -1,14 +1,15 @@
 #include "game/home/deck/ability_slot.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
-#include "game/data/config/enum_names.h"
 #include "game/home/main_ui.h"
+#include "game/home/pre_level/pre_level_rules.h"
+#include "game/home/upgrade/deck_andenergy_upgrade_tab.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/services/audio_manager.h"
 
@@ -82,8 +83,9 @@ void AbilitySlot::OnSlotClick() {
     if (actionUnEquip_) actionUnEquip_(abilityData_.abilityType);
     return;
   }
-  engine::Log::Info("home: the deck tab's remove popup is not built yet ({})",
-                    EnumName(abilityData_.abilityType));
+  if (auto* deck = gameObject().GetComponentInParent<DeckAndenergyUpgradeTab>()) {
+    deck->ShowPopupRemoveDeck(abilityData_.icon, abilityData_.abilityType);
+  }
 }
 
 void AbilityDeckItemUI::InitView() {
@@ -122,8 +124,31 @@ void AbilityDeckItemUI::SetAction(std::function<void(AbilityType)> action) {
 
 void AbilityDeckItemUI::OnClickItem() {
   if (AudioManager* audio = AudioManager::Instance(world())) audio->Click();
-  engine::Log::Info("home: the deck tab's equip popup is not built yet ({})",
-                    EnumName(abilitData_.abilityType));
+  if (auto* deck = gameObject().GetComponentInParent<DeckAndenergyUpgradeTab>()) {
+    deck->ShowPopupEquipDeck(abilitData_.icon, abilitData_.abilityType);
+  }
+}
+
+void ShowDeckSlots(const std::vector<engine::Ref<AbilitySlot>>& slots, int boughtSlots,
+                   const std::vector<AbilityType>& deck, const std::vector<AbilityData>& taken,
+                   const std::vector<PriceValue>& prices) {
+  const std::vector<DeckSlot> faces = DeckSlots(static_cast<int>(slots.size()), boughtSlots, deck);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    AbilitySlot* slot = slots[i].get();
+    if (slot == nullptr) continue;
+    const DeckSlot& face = faces[i];
+    const auto ability = std::find_if(taken.begin(), taken.end(), [&](const AbilityData& a) {
+      return a.abilityType == face.ability;
+    });
+    if (face.face == DeckSlot::Face::Locked && face.priceIndex >= 0 &&
+        static_cast<std::size_t>(face.priceIndex) < prices.size()) {
+      slot->SetLockData(prices[static_cast<std::size_t>(face.priceIndex)], face.nextToOpen);
+    } else if (face.face == DeckSlot::Face::Ability && ability != taken.end()) {
+      slot->SetData(*ability);
+    } else {
+      slot->SetEmpty();
+    }
+  }
 }
 
 }  // namespace game

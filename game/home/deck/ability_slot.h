@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -15,7 +16,8 @@ namespace game {
 
 // One slot of a deck: an ability, empty, or locked with its price. The deck tab of the upgrade
 // screen and the pre-level popup's mini deck both use it; the mini deck binds its own buy and
-// take-out actions through SetAction.
+// take-out actions through SetAction. On the deck tab a tap on an ability opens the tab's
+// remove popup, and a bought slot goes through the home shell.
 class AbilitySlot : public engine::Component {
  public:
   static constexpr engine::Color kShortColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -55,8 +57,9 @@ class AbilitySlot : public engine::Component {
   std::function<void(AbilityType)> actionUnEquip_;
 };
 
-// One card of an owned ability that is not in the deck. The mini deck binds a tap to its equip
-// through SetAction; the cards of the required abilities glow.
+// One card of an owned ability that is not in the deck. On the deck tab a tap opens the tab's
+// equip popup; the mini deck binds a tap to its equip through SetAction instead, and its cards
+// of the required abilities glow.
 class AbilityDeckItemUI : public engine::Component {
  public:
   // Scene data.
@@ -80,5 +83,13 @@ class AbilityDeckItemUI : public engine::Component {
  private:
   AbilityData abilitData_;
 };
+
+// Shows a deck on `slots`: slot 0 and the `boughtSlots` after it hold the deck's entries in
+// order (as `taken` describes them) or stand empty; the rest are locked at their own price of
+// `prices`, and only the first of them can be bought. A locked slot without a price and a deck
+// entry the player does not own show empty rather than a stale face.
+void ShowDeckSlots(const std::vector<engine::Ref<AbilitySlot>>& slots, int boughtSlots,
+                   const std::vector<AbilityType>& deck, const std::vector<AbilityData>& taken,
+                   const std::vector<PriceValue>& prices);
 
 }  // namespace game

@@ -21,12 +21,6 @@ namespace {
 
 constexpr std::string_view kTutorialLevel = "0";
 
-const AbilityData* FindAbility(const std::vector<AbilityData>& abilities, AbilityType type) {
-  const auto at = std::find_if(abilities.begin(), abilities.end(),
-                               [type](const AbilityData& a) { return a.abilityType == type; });
-  return at != abilities.end() ? &*at : nullptr;
-}
-
 void DestroyChildren(engine::World& world, engine::RectTransform* parent) {
   if (parent == nullptr) return;
   const std::vector<engine::Transform*> children = parent->transform().children();
@@ -126,25 +120,8 @@ void PopupConfirmLevel::SaveDeck(std::vector<AbilityType> deck) {
 void PopupConfirmLevel::CheckSlot() {
   const AppData* data = AppData::Instance(world());
   if (data == nullptr) return;
-  const std::vector<PriceValue>& prices = data->abilities().slotPrices;
-  const std::vector<DeckSlot> faces =
-      DeckSlots(static_cast<int>(slotAbilities.size()), numberOfBuySlot_, selectedAbilities_);
-  for (std::size_t i = 0; i < faces.size(); ++i) {
-    AbilitySlot* slot = slotAbilities[i].get();
-    if (slot == nullptr) continue;
-    const DeckSlot& face = faces[i];
-    const AbilityData* ability = FindAbility(abilities_, face.ability);
-    if (face.face == DeckSlot::Face::Locked && face.priceIndex >= 0 &&
-        static_cast<std::size_t>(face.priceIndex) < prices.size()) {
-      slot->SetLockData(prices[static_cast<std::size_t>(face.priceIndex)], face.nextToOpen);
-    } else if (face.face == DeckSlot::Face::Ability && ability != nullptr) {
-      slot->SetData(*ability);
-    } else {
-      // Also a locked slot without a price and a deck entry the player does not own: shown
-      // empty rather than with a stale face.
-      slot->SetEmpty();
-    }
-  }
+  ShowDeckSlots(slotAbilities, numberOfBuySlot_, selectedAbilities_, abilities_,
+                data->abilities().slotPrices);
 }
 
 void PopupConfirmLevel::SetDataAbilities() {
