@@ -13,6 +13,7 @@
 #include "game/home/pre_level/popup_suggest_upgrade.h"
 #include "game/home/pre_level/pre_level_rules.h"
 #include "game/home/pre_level/weapon_item.h"
+#include "game/home/upgrade/upgrade_tower_tab.h"
 #include "game/scenes/game_scene.h"
 #include "game/shop_ui/popup_mini_shop.h"
 #include "tests/game/home/home_fixture.h"
@@ -253,9 +254,12 @@ TEST(PopupConfirmLevel, ATowerEntryOpensTheUpgradeScreenAndLeavesTheMapOpen) {
   p.boot.world.AdvanceRealTime(0.3);
   engine::Transform& freeze = p.popup->parentWeapons->transform().GetChild(2);
   p.boot.Tap(freeze.gameObject());
-  EXPECT_TRUE(p.boot.Logged("upgrade screen is not built yet (tower tab 2)"));
   EXPECT_FALSE(p.popup->shown());
   EXPECT_TRUE(p.home->levelUI->shown());
+  p.boot.world.AdvanceRealTime(0.3);
+  UpgradeScreen& screen = *p.home->levelUI->GetUpgradeScreen();
+  EXPECT_TRUE(screen.shown());
+  EXPECT_EQ(screen.GetUpgradeTowerTab()->towerType(), TowerType::Freez);
 }
 
 // Which way the play button leads, by the level chosen and the checkpoint on file.

@@ -30,6 +30,7 @@ inline constexpr FixedCaption kFixedEnglishCaptions[] = {
     {"+X#", "dungeon blacksmith, the multiplier's next step"},
     {"# /s", "dungeon blacksmith, the production speed"},
     {"+# /s", "dungeon blacksmith, the speed's next step"},
+    {"#/s", "deck tab, the seconds per energy unit"},
 };
 
 }  // namespace game::testing

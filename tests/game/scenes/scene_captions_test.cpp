@@ -191,6 +191,7 @@ TEST(SceneCaptions, TheFixedEnglishListKnowsTheDesignsTextsAndNothingElse) {
       {"+X1.5", true},
       {"0.85 /s", true},
       {"+0.5 /s", true},
+      {"1.9/s", true},
       {"Victory", false},
       {"X Gold", false},
       {"2X speed", false},
