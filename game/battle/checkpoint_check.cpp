@@ -1,11 +1,9 @@
 #include "game/battle/checkpoint_check.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
-#include "game/data/app_data.h"
 #include "game/data/config/level_resources.h"
 
 namespace game {
@@ -63,19 +61,6 @@ std::int32_t AddToCounter(std::int32_t value, std::int32_t amount, std::int32_t 
   // No floor but the type's: a spend the caller let through keeps its sign on the screen.
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       std::int64_t{value} + amount, std::numeric_limits<std::int32_t>::min(), max));
-}
-
-std::optional<SaveGameData> UsableCheckpoint(AppData& data, const LevelData& level) {
-  if (data.isDungeon()) return std::nullopt;
-  std::optional<SaveGameData> saved = data.saveSystem().loadGameData();
-  if (!saved || saved->levelName != level.nameLevel) return std::nullopt;
-  // The file is outside input: what no battle of this level could have saved is not used.
-  CheckpointLimits limits;
-  const double capacity = std::ceil(data.GetEnergyCapacity());
-  limits.maxEnergy = static_cast<std::int32_t>(
-      std::clamp(capacity, 0.0, double{std::numeric_limits<std::int32_t>::max()}));
-  if (!CheckpointFits(*saved, level, limits)) return std::nullopt;
-  return saved;
 }
 
 }  // namespace game

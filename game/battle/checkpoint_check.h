@@ -10,7 +10,6 @@
 
 namespace game {
 
-class AppData;
 struct LevelData;
 
 // The checkpoint file is outside input: these decide what of it a battle may take.
@@ -28,12 +27,6 @@ struct CheckpointLimits {
 // gate, coins and energy within 0 and their limits. Logs why not, without the file's values.
 bool CheckpointFits(const SaveGameData& saved, const LevelData& level,
                     const CheckpointLimits& limits);
-
-// The saved checkpoint when a battle of `level` may restore it: a normal level (dungeon names may
-// equal level names, and a dungeon never uses a level's checkpoint), this level's name, and
-// CheckpointFits within the player's energy capacity. The battle's reload and the home's
-// continue prompt both ask this, so no gem buys a checkpoint the battle would drop.
-std::optional<SaveGameData> UsableCheckpoint(AppData& data, const LevelData& level);
 
 // The towers of a checkpoint that are put back: at most one on each free zone, each on the
 // free zone nearest to it within `tolerance` and moved onto it, in the checkpoint's order. The

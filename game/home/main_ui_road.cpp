@@ -1,5 +1,5 @@
 #include "engine/core/world.h"
-#include "game/battle/checkpoint_check.h"
+#include "game/battle/usable_checkpoint.h"
 #include "game/data/app_data.h"
 #include "game/home/level_map/level_ui.h"
 #include "game/home/main_ui.h"
