@@ -19,17 +19,7 @@ namespace game {
 void PopupExchangePotionGameUI::InitView() {
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
   BindClick(closeButton, *this, &PopupExchangePotionGameUI::OnCloseClick);
-  const AppData* data = AppData::Instance(world());
-  const std::size_t offers = data != nullptr ? data->pottionItemsExchange().size() : 0;
-  for (std::size_t i = 0; i < potionItems.size(); ++i) {
-    PotionItemView* item = potionItems[i].get();
-    if (item == nullptr) continue;
-    item->InitView();
-    // More slots than offers: the spare slots stay hidden rather than sell an empty offer.
-    const bool offered = i < offers;
-    if (offered) item->SetData(data->pottionItemsExchange()[i]);
-    item->gameObject().SetActive(offered);
-  }
+  FillPotionItems(potionItems, AppData::Instance(world()));
 }
 
 void PopupExchangePotionGameUI::Show() {
@@ -94,15 +84,7 @@ void PopupExchangePotionGameUI::SetActiveRefreshData() {
     if (PopupExchangePotionGameUI* view = self.get()) view->UpdateResource();
   }));
   UpdateResource();
-  for (const engine::Ref<PotionItemView>& ref : potionItems) {
-    PotionItemView* item = ref.get();
-    if (item == nullptr || !item->hasData()) continue;
-    engine::Ref<PotionItemView> handle = ref;
-    subscriptions_.push_back(data->SubscribeChangeResource([handle] {
-      if (PotionItemView* view = handle.get()) view->RefreshPrice();
-    }));
-    item->RefreshPrice();
-  }
+  FollowGemBalance(potionItems, *data, subscriptions_);
 }
 
 void PopupExchangePotionGameUI::DeactiveRefreshData() {

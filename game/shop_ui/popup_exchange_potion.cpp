@@ -12,32 +12,14 @@ namespace game {
 void PopupExchangePotion::InitView() {
   if (engine::RectTransform* panel = popup.get()) mainPosition_ = panel->anchoredPosition();
   BindClick(closeButton, *this, &PopupExchangePotion::OnCloseClick);
-  const AppData* data = AppData::Instance(world());
-  const std::size_t offers = data != nullptr ? data->pottionItemsExchange().size() : 0;
-  for (std::size_t i = 0; i < potionItems.size(); ++i) {
-    PotionItemView* item = potionItems[i].get();
-    if (item == nullptr) continue;
-    item->InitView();
-    const bool offered = i < offers;
-    if (offered) item->SetData(data->pottionItemsExchange()[i]);
-    item->gameObject().SetActive(offered);
-  }
+  FillPotionItems(potionItems, AppData::Instance(world()));
 }
 
 void PopupExchangePotion::Show() {
   motion_.Show(gameObject(), popup.get(), mainPosition_, kSlideSeconds, PopupMotion::Clock::Real);
   subscriptions_.clear();
-  AppData* data = AppData::Instance(world());
-  if (data == nullptr) return;
-  for (const engine::Ref<PotionItemView>& ref : potionItems) {
-    PotionItemView* item = ref.get();
-    if (item == nullptr || !item->hasData()) continue;
-    engine::Ref<PotionItemView> handle = ref;
-    subscriptions_.push_back(data->SubscribeChangeResource([handle] {
-      if (PotionItemView* view = handle.get()) view->RefreshPrice();
-    }));
-    item->RefreshPrice();
-  }
+  if (AppData* data = AppData::Instance(world()))
+    FollowGemBalance(potionItems, *data, subscriptions_);
 }
 
 void PopupExchangePotion::OnCloseClick() {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/data/app_data.h"
 #include "game/prefabs/sprite_loading.h"
@@ -45,6 +46,31 @@ void PotionItemView::OnExchangeClick() {
   if (!hasData_) return;
   if (AppData* data = AppData::Instance(world())) {
     data->ExChangePotion(potionItemData_.ExchangeGemPrice, potionItemData_.ValuePottion);
+  }
+}
+
+void FillPotionItems(const std::vector<engine::Ref<PotionItemView>>& items, const AppData* data) {
+  const std::size_t offers = data != nullptr ? data->pottionItemsExchange().size() : 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    PotionItemView* item = items[i].get();
+    if (item == nullptr) continue;
+    item->InitView();
+    const bool offered = i < offers;
+    if (offered) item->SetData(data->pottionItemsExchange()[i]);
+    item->gameObject().SetActive(offered);
+  }
+}
+
+void FollowGemBalance(const std::vector<engine::Ref<PotionItemView>>& items, AppData& data,
+                      std::vector<engine::Subscription>& into) {
+  for (const engine::Ref<PotionItemView>& ref : items) {
+    PotionItemView* item = ref.get();
+    if (item == nullptr || !item->hasData()) continue;
+    engine::Ref<PotionItemView> handle = ref;
+    into.push_back(data.SubscribeChangeResource([handle] {
+      if (PotionItemView* view = handle.get()) view->RefreshPrice();
+    }));
+    item->RefreshPrice();
   }
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/event/event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "game/data/config/pottions_data.h"
 
 namespace game {
+
+class AppData;
 
 // One offer of a potion exchange popup: so many potions for so many gems. The popups of the
 // battle and of the home scene both list these; the popup decides when the price follows the
@@ -41,5 +46,13 @@ class PotionItemView : public engine::Component {
   // A slot never given an offer must not buy nothing for nothing.
   bool hasData_ = false;
 };
+
+// Both exchange popups' entries: each slot bound and given the exchange table's offer of its
+// index; slots beyond the table are hidden rather than sell an empty offer.
+void FillPotionItems(const std::vector<engine::Ref<PotionItemView>>& items, const AppData* data);
+// Makes each filled entry's price follow the gem balance (the subscriptions go into `into`)
+// and refreshes it once now.
+void FollowGemBalance(const std::vector<engine::Ref<PotionItemView>>& items, AppData& data,
+                      std::vector<engine::Subscription>& into);
 
 }  // namespace game
