@@ -172,12 +172,13 @@ ZONE_SPACING = 1.8
 ZONE_REACH = 3.0
 ZONES_PER_MAP = 11
 # Decorations by season, each with the half of its art's larger side: a meadow in season 1,
-# a rocky snowfield of stone towers in season 2. The list is where they may stand; those that
-# would touch a road, a zone or the gate are left out.
+# a rocky snowfield of stone towers in season 2, taken in order for the spots below that leave
+# roads, zones and the gate clear. The spot at the top middle, beside the resource bar, gets a
+# small one, so it does not read as part of the interface.
 DECORATIONS = {
-    1: [("Tree1", 0.55), ("Tree2", 0.55), ("House", 0.7), ("Tree3", 0.55), ("Stone", 0.45),
+    1: [("Tree1", 0.55), ("Tree2", 0.55), ("Tree3", 0.55), ("House", 0.7), ("Stone", 0.45),
         ("Tree1", 0.55), ("Misc1", 0.35), ("Tree2", 0.55)],
-    2: [("StoneTower", 0.55), ("Stone", 0.45), ("StoneTower2", 0.55), ("MiscTower", 0.55),
+    2: [("StoneTower", 0.55), ("StoneTower2", 0.55), ("Stone", 0.45), ("MiscTower", 0.55),
         ("Stone", 0.45), ("StoneTower", 0.55), ("Misc1", 0.35), ("StoneTower2", 0.55)],
 }
 # A dirt road on the meadow, a stone one on the snow.

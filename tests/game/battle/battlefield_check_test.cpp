@@ -118,9 +118,11 @@ struct LoadedBattle {
   GameManager* manager = nullptr;
 };
 
-// The battle of `level` on a window of `shape`, loaded, its camera fitted as the game fits it.
+// The battle of `level` on a window of `shape`, loaded, its camera fitted as the game fits it:
+// to the window, or (`lateWindow`) to the camera's first viewport, as when the battle boots
+// before the render system has told the new camera its window.
 void Load(LoadedBattle& battle, const GameConfig& config, const std::string& level, bool dungeon,
-          const WindowShape& shape) {
+          const WindowShape& shape, bool lateWindow) {
   engine::testing::TestWorld& world = battle.world;
   world.AddSystem(std::make_unique<engine::Input>());
   world.AddSystem(std::make_unique<engine::Physics2D>(world));
@@ -129,10 +131,14 @@ void Load(LoadedBattle& battle, const GameConfig& config, const std::string& lev
   testing::LoadBattle(world, config, battle.storage, battle.clock, level, dungeon);
   battle.manager = GameManager::Instance(world);
   ASSERT_NE(battle.manager, nullptr);
-  // The render system gives the camera its window before the first frame.
-  engine::Camera::main(world)->SetViewportSize(shape.width, shape.height);
+  engine::Camera& camera = *engine::Camera::main(world);
+  if (!lateWindow) camera.SetViewportSize(shape.width, shape.height);
   ASSERT_TRUE(world.StepUntil([&] { return battle.manager->loadingView->finished(); }, 600));
-  battle.manager->SetCameraFix();
+  if (lateWindow) {
+    camera.SetViewportSize(shape.width, shape.height);
+  } else {
+    battle.manager->SetCameraFix();
+  }
   world.StepFrames(2);
 }
 
@@ -153,13 +159,17 @@ TEST(BattlefieldCheck, ShippedMapsKeepTheirPiecesClearOfTheInterfaceOnEveryWindo
 
   for (const Battlefield& field : battlefields) {
     for (const WindowShape& shape : kShapes) {
-      LoadedBattle battle;
-      Load(battle, config, field.level, field.dungeon, shape);
-      if (::testing::Test::HasFatalFailure()) return;
-      const BattlefieldView view = ReadBattlefieldView(*battle.manager);
-      EXPECT_GE(view.bands.size(), 9u) << "the interface's bands were found";
-      for (const std::string& problem : FindCoveredObjects(view))
-        ADD_FAILURE() << "map \"" << field.level << "\" at " << shape.name << ": " << problem;
+      for (const bool lateWindow : {false, true}) {
+        LoadedBattle battle;
+        Load(battle, config, field.level, field.dungeon, shape, lateWindow);
+        if (::testing::Test::HasFatalFailure()) return;
+        const BattlefieldView view = ReadBattlefieldView(*battle.manager);
+        EXPECT_GE(view.bands.size(), 9u) << "the interface's bands were found";
+        for (const std::string& problem : FindCoveredObjects(view)) {
+          ADD_FAILURE() << "map \"" << field.level << "\" at " << shape.name
+                        << (lateWindow ? " (fitted before the window)" : "") << ": " << problem;
+        }
+      }
     }
     const LevelData* level = nullptr;
     for (const LevelData& l : config.levels.Levels)
