@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -210,13 +211,18 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  // The storage counts the writes that failed; the save system also the saves it refused.
+  int failedSaves = desktop->failedSaves();
+  if (game::AppData* data = game::AppData::Instance(world)) {
+    failedSaves = std::max(failedSaves, data->saveSystem().failedWrites());
+  }
   world.Quit();
   game::AnalyticsManager::UseClients(nullptr, nullptr);  // the clients go with `desktop`
   game::NotificationManager::UseService(nullptr);
   // A headless run is a test or a script: progress that did not reach the disk is a failure.
-  if (options.headless && desktop->failedSaves() > 0) {
+  if (options.headless && failedSaves > 0) {
     std::fprintf(stderr, "gatehold: %d save(s) failed in this run; its progress is not saved\n",
-                 desktop->failedSaves());
+                 failedSaves);
     status = 1;
   }
   return status;

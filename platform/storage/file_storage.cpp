@@ -20,8 +20,10 @@ std::string Describe(int error) {
   return std::generic_category().message(error);
 }
 
+// ENOTDIR: a part of the path is a file, so no file of that name can exist either (a data
+// folder given as a path below a file); it is not a damaged file to move aside.
 Error IoError(std::string_view what, const std::filesystem::path& path, int error) {
-  return Error{error == ENOENT ? ErrorCode::NotFound : ErrorCode::Io,
+  return Error{error == ENOENT || error == ENOTDIR ? ErrorCode::NotFound : ErrorCode::Io,
                fmt::format("{} {}: {}", what, path.string(), Describe(error))};
 }
 

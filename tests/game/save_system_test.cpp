@@ -443,6 +443,7 @@ TEST(SaveSystem, ADamagedPlayerFileThatCannotBeMovedAsideIsNeverOverwritten) {
   user.CoinCollect += 50;
   EXPECT_FALSE(saves.SaveData(user));
   EXPECT_EQ(FileOrEmpty(storage, SaveSystem::kSavePath), "damaged");
+  EXPECT_EQ(saves.failedWrites(), 2) << "the new player's save and this one: both lost";
 }
 
 TEST(SaveSystem, AnUnwritableDataFolderIsSaidOnceAndEveryFailedWriteCounted) {

@@ -232,7 +232,7 @@ TEST(FileStorage, CheckWritableMakesTheFolderAndLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "new" / "data"));
 }
 
-TEST(FileStorage, CheckWritableNamesTheFolderItCannotWrite) {
+TEST(FileStorage, CheckWritableNamesTheFolderItCannotWriteWhereNoFileIsFound) {
   TemporaryFolder folder;
   // A file where the folder should be: it can never be made (whoever runs the test).
   std::FILE* file = std::fopen((folder.path() / "in-the-way").c_str(), "w");
@@ -244,6 +244,10 @@ TEST(FileStorage, CheckWritableNamesTheFolderItCannotWrite) {
   ASSERT_FALSE(checked.ok());
   EXPECT_NE(checked.error().message.find(root.string()), std::string::npos)
       << checked.error().message;
+  // No file can be there, so none is damaged and to be moved aside.
+  const Result<std::string> read = storage.Read("userData2.json");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().code, ErrorCode::NotFound) << read.error().message;
   EXPECT_FALSE(storage.Replace("userData2.json", "x").ok());
   EXPECT_EQ(storage.failedReplaceCount(), 1);
 }

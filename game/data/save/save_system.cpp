@@ -148,6 +148,7 @@ std::optional<SaveJson> SaveSystem::ReadObject(std::string_view name, bool allow
 
 bool SaveSystem::SaveData(const UserData& userData) {
   if (playerFileProtected_) {
+    ++failedWrites_;  // refused, so as lost as a failed write
     if (!protectedWriteLogged_) {
       Log::Error("save: the damaged player file could not be moved aside; progress is not saved");
       protectedWriteLogged_ = true;

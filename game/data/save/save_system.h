@@ -41,7 +41,8 @@ class SaveSystem {
   bool CheckDataFolder();
   // False when the start-up check found that nothing can be saved in this data folder.
   bool dataFolderWritable() const { return dataFolderWritable_; }
-  // Writes of any save file that have failed in this session.
+  // Saves of any save file that failed in this session, those of the player file refused to
+  // keep a damaged file that could not be moved aside included.
   int failedWrites() const { return failedWrites_; }
 
   // Writes the player file; false when the write failed (logged, once for a run of failures).
