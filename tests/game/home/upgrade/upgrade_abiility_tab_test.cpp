@@ -44,7 +44,7 @@ TEST(UpgradeAbiilityTab, ShowsTheDynamitesCardsWithItsEnergyCost) {
   const std::vector<AbilityTabButtonUI*> buttons = Shown(u.abilities());
   ASSERT_EQ(buttons.size(), 1u);
   EXPECT_EQ(buttons[0]->abilityType(), AbilityType::Dinamit);
-  const AbilityData& dynamite = u.boot.data().GetTakenAbilities().front();
+  const AbilityData dynamite = u.boot.data().GetTakenAbilities().front();
   EXPECT_EQ(buttons[0]->energyText->text(), std::to_string(dynamite.energy));
   EXPECT_EQ(u.abilities().energyText->text(), std::to_string(dynamite.energy));
   EXPECT_EQ(u.abilities().abilityType(), AbilityType::Dinamit);
