@@ -404,6 +404,135 @@ def make_level(n):
     }
 
 
+# --- Tutorial level and the tutorials' steps ---------------------------------------------------
+# Level "0" is written for its tutorial: one archer's worth of coins to start, a cannon to
+# build once 200 coins are saved, flyers on a path of their own, and waves long enough for each
+# coin step to be reached before the wave the next step waits for.
+TUTORIAL_BAT_PATH = [(-9.5, -4.0), (-3.0, -3.5), (3.0, -1.0), (8.0, 1.0)]
+
+
+def tutorial_group(kind, count, path, interval, start):
+    return {"enemyType": kind, "count": count, "pathNumber": path, "interval": interval,
+            "timeToSpwn": start}
+
+
+def tutorial_level():
+    level_map = make_map([ROADS[0]])
+    # The bats fly their own line to the gate; it has no road on the ground.
+    level_map["PathsList"].append({"pathPoints": [list(p) for p in TUTORIAL_BAT_PATH],
+                                   "startPaths": [TUTORIAL_BAT_PATH[0][0] + 1.0,
+                                                  TUTORIAL_BAT_PATH[0][1]]})
+    write("maps/0.json", level_map)
+    g = tutorial_group
+    waves = [
+        [g("Orc", 10, 1, 5.0, 0.0)],
+        [g("Orc", 14, 1, 3.0, 0.0)],
+        [g("Orc", 14, 1, 2.5, 0.0), g("Gublin", 6, 1, 3.0, 10.0)],
+        [g("Bat", 5, 2, 2.5, 0.0), g("Orc", 6, 1, 3.0, 4.0)],
+        [g("Orc", 10, 1, 1.5, 0.0), g("Gublin", 6, 1, 1.5, 6.0), g("Bat", 3, 2, 2.0, 10.0)],
+        [g("Orc", 12, 1, 1.5, 0.0), g("Bat", 4, 2, 2.0, 6.0), g("Gublin", 8, 1, 1.5, 10.0)],
+    ]
+    return {
+        "nameLevel": "0", "seasonLevel": 1, "map": "0", "star": 3, "coin": 100, "health": 20,
+        "coinReward": 0, "gemReward": 0, "abilityReward": "Dinamit",
+        "turretLevels": [{"turret": "Archer", "level": 1}, {"turret": "Cannon", "level": 1}],
+        "waves": [{"EnemiesWave": w} for w in waves], "reqiredAbilities": [],
+    }
+
+
+RING_SLOT = "TowerRingCanvas/TowerRing/Slots/Slot{}"
+
+
+def step(text="", link=False, clickable="", show="", kind="None", index=0, guide="Left",
+         hand="BottomLeft"):
+    return {"TargetClickable": clickable, "TargetShowOnly": show, "typeGameObjectObject": kind,
+            "indexGameObject": index, "linkNext": link, "vuzuvPos": guide,
+            "TitleLocalization": text, "HandPosition": hand}
+
+
+def battle_steps():
+    slot = RING_SLOT.format
+    return [
+        # Level "0": 0 to 20.
+        step("tut_gate", link=True, guide="Left"),                           # 0 camera on the gate
+        step("tut_zone", kind="TowerZone", index=1),                         # 1
+        step("tut_archer", link=True, clickable=slot(0), guide="Right"),     # 2 first tap
+        step("tut_range", link=True, clickable=slot(0), guide="Right"),      # 3 range, second tap
+        step("tut_road", link=True, guide="Center"),                         # 4
+        step("tut_start_wave", guide="Center"),                              # 5 the marker
+        step("tut_more_coins", kind="TowerZone", index=2),                   # 6 at 100 coins
+        step("tut_archer", link=True, clickable=slot(0), guide="Right"),     # 7
+        step("tut_confirm", link=True, clickable=slot(0), guide="Right"),    # 8
+        step("tut_save_coins", guide="Center"),                              # 9 left at 200 coins
+        step("tut_cannon_zone", kind="TowerZone", index=3, guide="Left"),    # 10
+        step("tut_cannon", link=True, clickable=slot(1), guide="Left"),      # 11
+        step("tut_confirm", clickable=slot(1), guide="Left"),                # 12 left by the bats
+        step("tut_birds", link=True, guide="Right"),                         # 13
+        step("tut_flyers", link=True, guide="Right"),                        # 14
+        step("tut_gate_health", link=True, show="HUD/SourceBar", guide="Right"),  # 15
+        step("tut_next_wave", guide="Center"),                               # 16 wave change + 4 s
+        step("tut_dinamit", link=True, show="HUD/AbilityBar/EnergyBar", guide="Left"),  # 17
+        step("tut_road_drop", kind="Road", index=2, guide="Left"),           # 18
+        step("tut_dinamit_again", link=True, guide="Left"),                  # 19
+        step("tut_finish", guide="Center"),                                  # 20
+        # Level "5", the freezing tower: 21 to 27.
+        step("tut_freez_intro", link=True, guide="Left"),                    # 21
+        step("tut_new_spot", kind="TowerZone", index=1, guide="Left"),       # 22
+        step("tut_freez", link=True, clickable=slot(2), guide="Right"),      # 23
+        step("tut_confirm", link=True, clickable=slot(2), guide="Right"),    # 24
+        step("tut_freez_combo", link=True, guide="Center"),                  # 25 coins at 100
+        step("tut_freez_slow", link=True, guide="Center"),                   # 26
+        step("tut_start_lesson", guide="Center"),                            # 27 the marker
+        # Level "6", the bowling tower: 28 to 32.
+        step("tut_bowling_intro", link=True, guide="Left"),                  # 28
+        step("tut_new_spot", kind="TowerZone", index=1, guide="Right"),      # 29
+        step("tut_bowling", link=True, clickable=slot(3), guide="Right"),    # 30
+        step("tut_confirm", link=True, clickable=slot(3), guide="Right"),    # 31
+        step("tut_start_lesson", guide="Center"),                            # 32 the marker
+        # Level "11": 33 to 35.
+        step("tut_level11", guide="Center"),                                 # 33
+        step("tut_level11_deck", guide="Center"),                            # 34 third try
+        step("tut_level11_coins", guide="Center"),                           # 35 at 100 coins
+    ]
+
+
+def home_steps():
+    # Every step inside a block goes straight on; the last of each block stores the progress.
+    return [
+        # First visit: 0 to 3.
+        step("tut_home_welcome", link=True, guide="Left"),                   # 0
+        step("tut_home_map", link=True, guide="Left"),                       # 1
+        step("tut_home_level0", link=True, guide="Left"),                    # 2 the level button
+        step("tut_home_play", guide="Left"),                                 # 3 progress 1
+        # After the first win: 4 to 16.
+        step("tut_home_daily", link=True, guide="Left"),                     # 4
+        step("tut_home_claim", link=True, guide="Left", hand="Top"),         # 5 daily item 0
+        step("tut_home_claimed", link=True, guide="Left"),                   # 6
+        step("tut_home_upgrade", link=True, guide="Right"),                  # 7
+        step("tut_home_towers", link=True, guide="Right"),                   # 8
+        step("tut_home_buy_level", link=True, guide="Right"),                # 9 tower level 2
+        step("tut_home_level_bought", link=True, guide="Right"),             # 10
+        step("tut_home_deck", link=True, guide="Left"),                      # 11
+        step("tut_home_deck_full", link=True, guide="Left"),                 # 12
+        step("tut_home_slot", link=True, guide="Left"),                      # 13
+        step("tut_home_equip", link=True, guide="Left"),                     # 14 the Fire card
+        step("tut_home_equipped", link=True, guide="Left"),                  # 15
+        step("tut_home_done", guide="Center"),                               # 16 progress 2
+        # After four wins: 17 to 21.
+        step("tut_home_new_tower", link=True, guide="Left"),                 # 17
+        step("tut_home_upgrade", link=True, guide="Right"),                  # 18
+        step("tut_home_freez", link=True, guide="Right"),                    # 19
+        step("tut_home_buy_tower", link=True, guide="Right", hand="BottomRight"),  # 20
+        step("tut_home_done", guide="Center"),                               # 21 progress 3
+        # After five wins: 22 to 26.
+        step("tut_home_new_tower", link=True, guide="Left"),                 # 22
+        step("tut_home_upgrade", link=True, guide="Right"),                  # 23
+        step("tut_home_bowling", link=True, guide="Right"),                  # 24
+        step("tut_home_buy_tower", link=True, guide="Right", hand="BottomRight"),  # 25
+        step("tut_home_done", guide="Center"),                               # 26 progress 5
+    ]
+
+
 DUNGEONS = {
     # name: (levelRelated, roads, roster level, base health budget)
     "13": (4, MAPS["13"], 6, 400.0),
@@ -597,7 +726,8 @@ def main():
     write("enemies.json", {"enemies": [
         {"name": f"enemy_{k.lower()}", "enemyType": k, "damage": d, "maxHealth": h, "speed": s,
          "reward": r} for k, (h, s, r, d) in ENEMIES.items()]})
-    for n in range(13):
+    write("levels/0.json", tutorial_level())
+    for n in range(1, 13):
         write(f"levels/{n}.json", make_level(n))
     for name, (related, roads, roster, base) in DUNGEONS.items():
         write(f"dungeons/{name}.json", make_dungeon(name, related, roads, roster, base))
@@ -642,6 +772,7 @@ def main():
         {"ValuePottion": 10, "ExchangeGemPrice": 20, "Icon": "shop/potion_1"},
         {"ValuePottion": 25, "ExchangeGemPrice": 45, "Icon": "shop/potion_2"},
         {"ValuePottion": 60, "ExchangeGemPrice": 100, "Icon": "shop/potion_3"}]})
+    write("tutorials.json", {"battleSteps": battle_steps(), "homeSteps": home_steps()})
     write("guides.json", {
         "Guides": [hint_set(mode, guide, keys) for mode, guide, keys in GUIDES],
         "HintSaveLoad": hint_set("Normal", "Tips", ["checkpoint", "checkpoint_gems"])})

@@ -19,6 +19,9 @@ inline constexpr engine::LayerMask kTowerPressMask =
 // The deck abilities' own box colliders (their working areas); no query or press looks here.
 inline constexpr int kAbilityLayer = 13;
 
+// The tag of the map's gate (what enemies walk to; the tutorial's first step shows it).
+inline constexpr const char* kGateTag = "Gate";
+
 // Sorting layers, back to front.
 inline constexpr int kBackgroundSorting = -10;
 inline constexpr int kRoadSorting = 0;

@@ -138,6 +138,7 @@ engine::Routine GameManager::Boot() {
   if (LoadingView* loading = loadingView.get()) loading->FinishLoading();
   if (waveManager) waveSubscription_ = waveManager->Subscribe([this] { StartWave(); });
   StartWave();
+  CheckTutorial();
   if (data->isDungeon()) {
     if (GameUI* ui = gameUI.get()) ui->ShowDungeonPopup(0);
   }
@@ -306,9 +307,7 @@ void GameManager::Update() {
   if (eye == nullptr || physics == nullptr) return;
   const engine::Vec2 point = eye->ScreenToWorld(input->pointerPosition());
   if (physics->OverlapPoint(point, roadLayer) == nullptr) return;
-  // The battle tutorial's road step (TutorialGameManager::AbilityOnRoad) will snap the target
-  // to its road in level "0" once the tutorial is built.
-  aimed->Active(point);
+  aimed->Active(TutorialAbilityTarget(point));
   if (GameUI* ui = gameUI.get()) ui->ActiveAbility(aimed->abilityType());
   DeSelectAbility();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +141,15 @@ class GameManager : public BattleContext {
   int startEnergy() const { return startEnergy_; }
   const std::vector<TowerDataSave>& startWaveTowers() const { return startWaveTowers_; }
 
+  // --- the battle tutorial's hooks (game_manager_tutorial.cpp) ---
+  // Starts the battle tutorial when this level and the player's progress call for it.
+  void CheckTutorial();
+  // Pans the camera to `position` (clamped), locking dragging and the ring's cancel-by-tap,
+  // and runs `onArrive` when it gets there.
+  void SetCameraPosTutorial(engine::Vec3 position, std::function<void()> onArrive);
+  // Unlocks (true) or locks camera dragging and the ring's cancel-by-tap.
+  void SetCameraActive(bool active);
+
   // Debug: kills every enemy on the field.
   void KillEnemy();
 
@@ -168,6 +178,9 @@ class GameManager : public BattleContext {
   void ClearField();
   // The standing towers as a snapshot holds them, in the tower manager's order.
   std::vector<TowerDataSave> TowerSnapshot() const;
+  // Where an aimed ability lands for a road press at `point`: the tutorial's road on its road
+  // step of level "0", else the point.
+  engine::Vec2 TutorialAbilityTarget(engine::Vec2 point);
   engine::Routine DestroyAfter(engine::Ref<engine::GameObject> object, double seconds);
   bool IsPointerOverUIObject() const;
   AppData* Data() const;

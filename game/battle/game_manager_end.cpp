@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/battle/base_ability.h"
+#include "game/battle/battle_layers.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/path_manager.h"
@@ -33,7 +34,6 @@ constexpr int kTwoStarHealth = 4;
 // A revive always stands the gate up with this many lives, whatever the level started with.
 constexpr int kReviveHealth = 10;
 constexpr double kReviveParticleSeconds = 1.0;
-constexpr const char* kGateTag = "Gate";
 constexpr std::string_view kTutorialLevel = "0";
 // The gate's shake when an enemy gets through (unscaled, so it shows while paused too).
 constexpr float kShakeSeconds = 0.2f;
@@ -164,6 +164,7 @@ void GameManager::RestartGame() {
   if (data != nullptr && data->isDungeon()) {
     if (GameUI* ui = gameUI.get()) ui->ShowCollectPopup(skull_.Value(), reached);
   }
+  CheckTutorial();
 }
 
 std::optional<SaveGameData> GameManager::ReadCheckpoint(const LevelData& level) const {

@@ -9,6 +9,7 @@
 #include "game/battle/spawn_manger.h"
 #include "game/battle/tower_zone_manager.h"
 #include "game/data/app_data.h"
+#include "game/tutorial/tutorial_game_manager.h"
 
 namespace game {
 
@@ -70,6 +71,10 @@ void TowerManager::SetTowerSelect(BaseTower& tower) {
   SetHideRangeTowerSelect();
   towerSelect_ = &tower;
   tower.ShowRange(true);
+  if (TutorialGameManager* tutorial = TutorialGameManager::Instance(world());
+      tutorial != nullptr && tutorial->Active()) {
+    tutorial->SelectTower(tower);
+  }
 }
 
 void TowerManager::SetHideRangeTowerSelect() {

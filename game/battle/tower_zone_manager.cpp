@@ -8,6 +8,7 @@
 #include "game/battle/base_tower.h"
 #include "game/battle/battle_context.h"
 #include "game/battle/tower_manager.h"
+#include "game/tutorial/tutorial_game_manager.h"
 
 namespace game {
 
@@ -59,6 +60,10 @@ void TowerZoneManager::Press(engine::Vec2 screen) {
       if (TowerManager* towers = battle->towerManager.get()) towers->SetHideRangeTowerSelect();
       battle->ShowCreateTowerView(zone->transform().position());
       towerZoneSelected_ = zone;
+      if (TutorialGameManager* tutorial = TutorialGameManager::Instance(world());
+          tutorial != nullptr && tutorial->Active()) {
+        tutorial->SelectTowerZone(*zone);
+      }
       return;
     }
     if (auto* tower = object.GetComponent<BaseTower>()) {

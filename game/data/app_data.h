@@ -84,6 +84,8 @@ class AppData : public SingletonBase<AppData> {
   int maximumUpgradeTurret() const { return config_.maximumUgradeTurret; }
   const SpriteId& gemSprite() const { return config_.gemSprite; }
   const SpriteId& goldSprite() const { return config_.goldSprite; }
+  // The tutorials' step records, for the scenes that host them.
+  const TutorialResources& tutorials() const { return config_.tutorials; }
   // The player's record, for reading; it changes only through the operations here.
   const UserData& userData() const { return userData_; }
 

@@ -30,6 +30,7 @@
 #include "game/battle_ui/marker_spot.h"
 #include "game/battle_ui/next_wave_view.h"
 #include "game/data/config/enum_names.h"
+#include "game/data/config/map_data.h"
 #include "game/prefabs/sprite_loading.h"
 #include "game/prefabs/tower_prefabs.h"
 
@@ -49,11 +50,6 @@ std::string Lower(std::string_view name) {
   for (char& c : lower)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-bool IsRoad(MapItemType type) {
-  return type == MapItemType::Road1 || type == MapItemType::Road2 || type == MapItemType::Road3 ||
-         type == MapItemType::Road4 || type == MapItemType::Bridge;
 }
 
 // The blacksmith's plate above its roof, with the coin label, and the batch bar below it
@@ -108,7 +104,7 @@ void BuildMapItem(engine::GameObject& root, MapItemType type) {
     return;
   }
   AddSprite(root, sprite, kMapObjectSorting);
-  if (type == MapItemType::Gate) root.SetTag("Gate");
+  if (type == MapItemType::Gate) root.SetTag(kGateTag);
   if (type == MapItemType::BlackSmith) BuildBlackSmith(root);
 }
 

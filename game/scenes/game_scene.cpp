@@ -43,6 +43,7 @@
 #include "game/scenes/reward_screen_layout.h"
 #include "game/scenes/shop_popups_layout.h"
 #include "game/scenes/tower_layout.h"
+#include "game/scenes/tutorial_layout.h"
 #include "game/shop_ui/popup_mini_shop.h"
 #include "game/shop_ui/popup_purchase_result.h"
 
@@ -136,6 +137,7 @@ void BuildGameScene(engine::World& world) {
   manager.gameUI->popupPurchaseResult = &BuildPurchaseResultPopup(world);
   manager.gameUI->popupMissionDone = &BuildMissionToast(world);
   manager.loadingView = &BuildLoadingView(world);
+  BuildBattleTutorial(world);
 
   auto& paths = world.CreateObject("Paths", &root).AddComponent<PathManager>();
   paths.arrowPrefab = kDirectionArrowTemplate;

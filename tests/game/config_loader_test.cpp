@@ -100,6 +100,11 @@ TEST(ConfigLoader, ReadsEveryKindOfField) {
   EXPECT_EQ(config.missions.Missions[0].MissionItems[1].AbilityUpgrade, AbilityItemType::Damage);
   EXPECT_EQ(config.consumableAbilities.Abilities[0].Prices, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(config.guides.Guides[0].ModeType, ModeType::Dungeon);
+  const TutorialData& step = config.tutorials.battleSteps[0];
+  EXPECT_EQ(step.typeGameObjectObject, TypeTutorialGameObjectClick::TowerZone);
+  EXPECT_EQ(step.vuzuvPos, VuzuvPosition::Right);
+  EXPECT_EQ(step.HandPosition, HandPosition::Top);
+  EXPECT_TRUE(step.linkNext);
   EXPECT_EQ(config.maximumUgradeTurret, 5);
   EXPECT_EQ(config.goldSprite, "icons/gold");
 }

@@ -297,6 +297,27 @@ TEST(ConfigValidator, ReportsEachBrokenRuleWithItsFileAndPath) {
       {"boost fire rate below 100",
        [](GameConfig& c) { c.consumableAbilities.Abilities[1].FireRatePercent = 100; },
        {"consumableAbilities.json", "/Abilities/1/FireRatePercent", "below 100"}},
+      // Tutorials.
+      {"a record per battle step",
+       [](GameConfig& c) { c.tutorials.battleSteps.pop_back(); },
+       {"tutorials.json", "/battleSteps", "each battle step 0 to 35"}},
+      {"a record per home step",
+       [](GameConfig& c) { c.tutorials.homeSteps.resize(20); },
+       {"tutorials.json", "/homeSteps", "each home step 0 to 26"}},
+      {"a zone the lesson's level has",
+       [](GameConfig& c) {
+         c.tutorials.battleSteps[22].typeGameObjectObject = TypeTutorialGameObjectClick::TowerZone;
+         c.tutorials.battleSteps[22].indexGameObject = 40;
+       },
+       {"tutorials.json", "/battleSteps/22/indexGameObject", "level \"5\" has"}},
+      {"a road of level 0",
+       [](GameConfig& c) { c.tutorials.battleSteps[18].indexGameObject = 99; },
+       {"tutorials.json", "/battleSteps/18/indexGameObject", "level \"0\" has"}},
+      {"roads only in level 0",
+       [](GameConfig& c) {
+         c.tutorials.battleSteps[28].typeGameObjectObject = TypeTutorialGameObjectClick::Road;
+       },
+       {"tutorials.json", "/battleSteps/28/typeGameObjectObject", "only level \"0\""}},
       {"potion offers",
        [](GameConfig& c) { c.pottionDate.PottionItems.clear(); },
        {"pottionDate.json", "/PottionItems", "at least one potion exchange offer"}},

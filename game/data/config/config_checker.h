@@ -86,6 +86,7 @@ void CheckAbilities(ConfigChecker& checker);
 void CheckMarkets(ConfigChecker& checker);
 void CheckMissions(ConfigChecker& checker);
 void CheckSmallRoots(ConfigChecker& checker);
+void CheckTutorials(ConfigChecker& checker);
 // The rules of one map, wherever it is stored.
 void CheckMap(ConfigChecker& checker, const MapData& map, const Where& at);
 

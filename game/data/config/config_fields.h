@@ -371,6 +371,24 @@ void VisitFields(V& v, HintResources& r) {
   v("HintSaveLoad", r.HintSaveLoad);
 }
 
+template <class V>
+void VisitFields(V& v, TutorialData& r) {
+  v("TargetClickable", r.TargetClickable);
+  v("TargetShowOnly", r.TargetShowOnly);
+  v("typeGameObjectObject", r.typeGameObjectObject);
+  v("indexGameObject", r.indexGameObject);
+  v("linkNext", r.linkNext);
+  v("vuzuvPos", r.vuzuvPos);
+  v("TitleLocalization", r.TitleLocalization);
+  v("HandPosition", r.HandPosition);
+}
+
+template <class V>
+void VisitFields(V& v, TutorialResources& r) {
+  v("battleSteps", r.battleSteps);
+  v("homeSteps", r.homeSteps);
+}
+
 // The configuration's root files: one per data store root, plus the data store's own fields.
 template <class V>
 void VisitRootFiles(V& v, GameConfig& r) {
@@ -384,6 +402,7 @@ void VisitRootFiles(V& v, GameConfig& r) {
   v("consumableAbilities", r.consumableAbilities);
   v("pottionDate", r.pottionDate);
   v("guides", r.guides);
+  v("tutorials", r.tutorials);
 }
 
 // The data store's own designer-set fields, kept in a root file of their own.

@@ -300,6 +300,7 @@ std::vector<ConfigError> ValidateGameConfig(const GameConfig& config,
   detail::CheckMarkets(checker);
   detail::CheckMissions(checker);
   detail::CheckSmallRoots(checker);
+  detail::CheckTutorials(checker);
   return checker.TakeErrors();
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/data/config/enumerations.h"
+#include "game/tutorial/tutorial_data.h"
 
 namespace game {
 
@@ -83,6 +84,14 @@ GATEHOLD_ENUM_NAMES(MapItemType, {MapItemType::Road1, "Road1"}, {MapItemType::Ro
                     {MapItemType::Gate, "Gate"}, {MapItemType::Arrow, "Arrow"},
                     {MapItemType::Tree3, "Tree3"}, {MapItemType::House, "House"},
                     {MapItemType::BlackSmith, "BlackSmith"});
+GATEHOLD_ENUM_NAMES(TypeTutorialGameObjectClick, {TypeTutorialGameObjectClick::None, "None"},
+                    {TypeTutorialGameObjectClick::TowerZone, "TowerZone"},
+                    {TypeTutorialGameObjectClick::Tower, "Tower"},
+                    {TypeTutorialGameObjectClick::Road, "Road"});
+GATEHOLD_ENUM_NAMES(VuzuvPosition, {VuzuvPosition::Left, "Left"}, {VuzuvPosition::Right, "Right"},
+                    {VuzuvPosition::Center, "Center"});
+GATEHOLD_ENUM_NAMES(HandPosition, {HandPosition::BottomLeft, "BottomLeft"},
+                    {HandPosition::Top, "Top"}, {HandPosition::BottomRight, "BottomRight"});
 GATEHOLD_ENUM_NAMES(GuideType, {GuideType::Tower, "Tower"}, {GuideType::Tips, "Tips"},
                     {GuideType::Skills, "Skills"}, {GuideType::Enemy, "Enemy"});
 GATEHOLD_ENUM_NAMES(CircleButtonState, {CircleButtonState::None, "None"},

@@ -11,6 +11,7 @@
 #include "game/data/config/mission_data.h"
 #include "game/data/config/pottions_data.h"
 #include "game/data/config/tower_resource.h"
+#include "game/data/config/tutorial_resources.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ struct GameConfig {
   ConsumableAbilityResource consumableAbilities;
   PottionsData pottionDate;
   HintResources guides;
+  TutorialResources tutorials;
   // Designer-set fields of the data store that are not records.
   int maximumUgradeTurret = 0;
   SpriteId gemSprite;

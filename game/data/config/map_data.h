@@ -7,6 +7,12 @@
 
 namespace game {
 
+// Item types the battle builds as roads (an aimed ability lands on them).
+constexpr bool IsRoad(MapItemType type) {
+  return type == MapItemType::Road1 || type == MapItemType::Road2 || type == MapItemType::Road3 ||
+         type == MapItemType::Road4 || type == MapItemType::Bridge;
+}
+
 struct MapItem {
   Vector3 position;
   Quaternion rotation;
