@@ -417,7 +417,7 @@ def tutorial_group(kind, count, path, interval, start):
 
 
 def tutorial_level():
-    level_map = make_map([ROADS[0]])
+    level_map = make_map(MAPS["0"], 1)
     # The bats fly their own line to the gate; it has no road on the ground.
     level_map["PathsList"].append({"pathPoints": [list(p) for p in TUTORIAL_BAT_PATH],
                                    "startPaths": [TUTORIAL_BAT_PATH[0][0] + 1.0,
