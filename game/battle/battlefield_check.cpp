@@ -41,11 +41,6 @@ constexpr float kRoadEntryLength = 1.0f;
 // Path points are stored rounded; a point this close to a road's rectangle lies on it.
 constexpr float kOnRoadTolerance = 0.01f;
 
-bool IsRoad(MapItemType type) {
-  return type == MapItemType::Road1 || type == MapItemType::Road2 || type == MapItemType::Road3 ||
-         type == MapItemType::Road4 || type == MapItemType::Bridge;
-}
-
 // Decorations: nothing plays on them, so they must leave the playing pieces visible.
 std::optional<Vec2> DecorationSize(MapItemType type) {
   switch (type) {
