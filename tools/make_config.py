@@ -472,7 +472,7 @@ def battle_steps():
         step("tut_gate_health", link=True, show="HUD/SourceBar", guide="Right"),  # 15
         step("tut_next_wave", guide="Center"),                               # 16 wave change + 4 s
         step("tut_dinamit", link=True, show="HUD/AbilityBar/EnergyBar", guide="Left"),  # 17
-        step("tut_road_drop", kind="Road", index=2, guide="Left"),           # 18
+        step("tut_road_drop", kind="Road", index=0, guide="Left"),           # 18
         step("tut_dinamit_again", link=True, guide="Left"),                  # 19
         step("tut_finish", guide="Center"),                                  # 20
         # Level "5", the freezing tower: 21 to 27.

@@ -139,13 +139,13 @@ TEST(TutorialGameManager, RoadStepHandsBackThePressedStepsRoad) {
   GoTo(battle, 18);
   // Make the next step a road step too, with another road.
   battle.tutorial->tutorials[19].typeGameObjectObject = TypeTutorialGameObjectClick::Road;
-  battle.tutorial->tutorials[19].indexGameObject = 4;
+  battle.tutorial->tutorials[19].indexGameObject = 0;
   RoadItem* road = nullptr;
   ASSERT_TRUE(battle.tutorial->AbilityOnRoad(road));
-  EXPECT_EQ(road, battle.manager->mapLoader->GetRoad(2));
+  EXPECT_EQ(road, battle.manager->mapLoader->GetRoad(0));
   EXPECT_EQ(battle.tutorial->step(), 19);
   ASSERT_TRUE(battle.tutorial->AbilityOnRoad(road));
-  EXPECT_EQ(road, battle.manager->mapLoader->GetRoad(4));
+  EXPECT_EQ(road, battle.manager->mapLoader->GetRoad(0));
   // Not a road step: nothing.
   EXPECT_FALSE(battle.tutorial->AbilityOnRoad(road));
   EXPECT_EQ(road, nullptr);

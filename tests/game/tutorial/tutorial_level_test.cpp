@@ -81,7 +81,7 @@ TEST(TutorialLevel, FollowedStepByStepFromTheGateToTheWin) {
   ASSERT_TRUE(battle.AwaitStep(17));  // 4 s after the next wave
   battle.PressAbility();
   ASSERT_TRUE(battle.AwaitStep(18));
-  battle.PressRoad(2);
+  battle.PressRoad(0);
   ASSERT_TRUE(battle.AwaitStep(19));
   battle.PressBubble();
   ASSERT_TRUE(battle.AwaitStep(20));
