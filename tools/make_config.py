@@ -408,7 +408,7 @@ def make_level(n):
 # Level "0" is written for its tutorial: one archer's worth of coins to start, a cannon to
 # build once 200 coins are saved, flyers on a path of their own, and waves long enough for each
 # coin step to be reached before the wave the next step waits for.
-TUTORIAL_BAT_PATH = [(-9.5, -4.0), (-3.0, -3.5), (3.0, -1.0), (8.0, 1.0)]
+TUTORIAL_BAT_PATH = [(-9.5, 1.0), (-3.0, 1.2), (3.0, 0.8), (8.0, 1.0)]
 
 
 def tutorial_group(kind, count, path, interval, start):
@@ -418,7 +418,8 @@ def tutorial_group(kind, count, path, interval, start):
 
 def tutorial_level():
     level_map = make_map(MAPS["0"], 1)
-    # The bats fly their own line to the gate; it has no road on the ground.
+    # The bats weave along the road to the gate, so their line and its start stay where the
+    # interface leaves the field free.
     level_map["PathsList"].append({"pathPoints": [list(p) for p in TUTORIAL_BAT_PATH],
                                    "startPaths": [TUTORIAL_BAT_PATH[0][0] + 1.0,
                                                   TUTORIAL_BAT_PATH[0][1]]})

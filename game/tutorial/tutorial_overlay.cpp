@@ -319,7 +319,11 @@ bool TutorialOverlay::vuzuvShown() const {
 }
 
 void TutorialOverlay::SetText(const std::string& key, float cap) {
-  if (engine::LocalizedLabel* text = descriptionText.get()) text->SetKey(key);
+  if (engine::LocalizedLabel* text = descriptionText.get()) {
+    text->SetKey(key);
+    // The bubble is sized from this text next frame, so it must be written now.
+    text->Refresh();
+  }
   StopRoutine(sizing_);
   sizing_ = StartRoutine(SizeBubble(cap));
 }

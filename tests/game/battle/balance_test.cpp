@@ -16,6 +16,7 @@
 
 #include "game/data/config/load_game_config.h"
 #include "game/data/player/new_player.h"
+#include "game/tutorial/tutorial_entry.h"
 #include "tests/game/battle/balance_player.h"
 #include "tests/game/battle/tower_battle_fixture.h"
 
@@ -72,6 +73,8 @@ Progression ProgressionBefore(const GameConfig& config, const std::string& name)
 
 BalanceResult PlayLevel(const std::string& name, const Progression& progression, bool build) {
   TowerBattle battle(name, {}, [&](UserData& player) {
+    // A player who won the levels before this one has been through the tutorials.
+    player.levelTutorial = tutorial::kProgressLevel11Last + 1;
     player.starLevels.assign(static_cast<std::size_t>(progression.levelsWon), 3);
     for (const PurchasedTower& tower : progression.bought)
       player.PurchasedTowers.push_back(tower);
