@@ -1,5 +1,7 @@
 #include "game/home/main_ui.h"
 
+#include "game/tutorial/tutorial_ui_manager.h"
+
 #include <vector>
 
 #include "engine/core/log.h"
@@ -126,7 +128,9 @@ void MainUI::InitView() {
   }
   UpdateResource();
   // 13.
-  if (CanPlayTutorial()) engine::Log::Info("home: the home tutorial is not built yet");
+  if (CanPlayTutorial()) {
+    if (TutorialUIManager* tutorial = tutorialUIManager.get()) tutorial->Init();
+  }
   // 14. Asking records the prompt as shown, so only a home with the prompt asks.
   if (AppData* data = AppData::Instance(world()); data != nullptr && popupRate) {
     if (data->CanShowRatePopup()) popupRate->Show();

@@ -33,6 +33,7 @@ class PopupMsgBox;
 class PopupExchangePotion;
 class PopupMiniShop;
 class PopupOfferPack;
+class TutorialUIManager;
 class PopupPurchaseResult;
 class PopupRate;
 class PopupSuggestUpgrade;
@@ -83,6 +84,7 @@ class MainUI : public SingletonBase<MainUI>, public engine::DragHandler {
   engine::Ref<PopupMissionDone> popupMissionDone;
   engine::Ref<PopupGuide> popupGuide;
   engine::Ref<PopupDetailGuide> popupDetailGuide;
+  engine::Ref<TutorialUIManager> tutorialUIManager;
   float dragThreshold = 100.0f;     // screen pixels a swipe must travel
   float transitionDuration = 0.5f;  // seconds of a page slide
   // Game seconds between opening the level map and filling it.

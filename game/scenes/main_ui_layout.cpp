@@ -28,11 +28,13 @@
 #include "game/scenes/pre_level_layout.h"
 #include "game/scenes/shop_popups_layout.h"
 #include "game/scenes/shop_screen_layout.h"
+#include "game/scenes/tutorial_layout.h"
 #include "game/shop_ui/popup_exchange_potion.h"
 #include "game/shop_ui/popup_mini_shop.h"
 #include "game/shop_ui/popup_offer_pack.h"
 #include "game/shop_ui/popup_purchase_result.h"
 #include "game/shop_ui/shop_screen.h"
+#include "game/tutorial/tutorial_ui_manager.h"
 
 namespace game {
 
@@ -243,6 +245,7 @@ void BuildMainUISceneWithMap(engine::World& world, const LevelMapPlan& plan) {
   home.popupExchangePotion = &BuildHomePotionExchangePopup(world);
   home.popupMiniShop = &BuildMiniShopPopup(world, /*withOpenShop=*/true);
   home.popupPurchaseResult = &BuildPurchaseResultPopup(world);
+  home.tutorialUIManager = &BuildHomeTutorial(world);
 }
 
 }  // namespace game

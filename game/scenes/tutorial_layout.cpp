@@ -14,6 +14,7 @@
 #include "game/scenes/palette.h"
 #include "game/tutorial/tutorial_game_manager.h"
 #include "game/tutorial/tutorial_overlay.h"
+#include "game/tutorial/tutorial_ui_manager.h"
 
 namespace game {
 
@@ -123,8 +124,8 @@ TutorialOverlay& BuildTutorialOverlay(engine::World& world, bool clickLock) {
     SlicedArt(world, plaque, "tutorial/lock_plaque", palette::kPanel, {28, 28, 28, 28},
               /*blocks=*/false);
     overlay.tutorialProgressText =
-        &ShrinkToFit(*Localized(world, plaque, "Text", "tut_in_progress", "Tutorial...", 40,
-                                {0, 0}, kLockLabelSize - Vec2{48, 16})
+        &ShrinkToFit(*Localized(world, plaque, "Text", "tut_in_progress", "Tutorial...", 40, {0, 0},
+                                kLockLabelSize - Vec2{48, 16})
                           .gameObject()
                           .GetComponent<engine::Label>());
     lock.gameObject().SetActive(false);
@@ -138,6 +139,15 @@ TutorialGameManager& BuildBattleTutorial(engine::World& world) {
   tutorial.overlay = &overlay;
   if (const AppData* data = AppData::Instance(world))
     tutorial.tutorials = data->tutorials().battleSteps;
+  return tutorial;
+}
+
+TutorialUIManager& BuildHomeTutorial(engine::World& world) {
+  TutorialOverlay& overlay = BuildTutorialOverlay(world, /*clickLock=*/false);
+  auto& tutorial = world.CreateObject("HomeTutorial").AddComponent<TutorialUIManager>();
+  tutorial.overlay = &overlay;
+  if (const AppData* data = AppData::Instance(world))
+    tutorial.tutorials = data->tutorials().homeSteps;
   return tutorial;
 }
 

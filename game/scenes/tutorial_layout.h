@@ -8,6 +8,7 @@ namespace game {
 
 class TutorialGameManager;
 class TutorialOverlay;
+class TutorialUIManager;
 
 // Above every canvas of its scene but the battle's loading screen, whose tap-to-start the
 // tutorial must never cover.
@@ -19,5 +20,8 @@ TutorialOverlay& BuildTutorialOverlay(engine::World& world, bool clickLock);
 
 // The battle tutorial of the "Game" scene, over its overlay, with the shipped step records.
 TutorialGameManager& BuildBattleTutorial(engine::World& world);
+
+// The home tutorial of "MainUI", over its overlay, with the shipped step records.
+TutorialUIManager& BuildHomeTutorial(engine::World& world);
 
 }  // namespace game

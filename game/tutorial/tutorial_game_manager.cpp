@@ -26,6 +26,7 @@
 #include "game/battle_ui/popup_revive_view.h"
 #include "game/battle_ui/reward_screen.h"
 #include "game/data/app_data.h"
+#include "game/tutorial/interface_path.h"
 #include "game/tutorial/tutorial_overlay.h"
 #include "game/tutorial/tutorial_steps.h"
 
@@ -151,9 +152,9 @@ void TutorialGameManager::startStep() {
   }
 
   engine::Button* clickable = nullptr;
-  if (engine::RectTransform* rect = FindInterface(data_.TargetClickable))
+  if (engine::RectTransform* rect = FindInterface(world(), data_.TargetClickable))
     clickable = rect->gameObject().GetComponent<engine::Button>();
-  engine::RectTransform* showOnly = FindInterface(data_.TargetShowOnly);
+  engine::RectTransform* showOnly = FindInterface(world(), data_.TargetShowOnly);
   if (step_ == kStepDinamit && FirstAbilityButton() == nullptr) {
     // A deck without abilities (a battle entered without the home's gift) has nothing to
     // drop on the road: the lesson goes on to its closing words instead of locking the player.
@@ -423,23 +424,6 @@ engine::Button* TutorialGameManager::FirstMarkerButton() const {
   PathManager* paths = battle != nullptr ? battle->pathManager.get() : nullptr;
   NextWaveView* marker = paths != nullptr ? paths->GetNextWaveByIndex(0) : nullptr;
   return marker != nullptr ? marker->waveStartButton.get() : nullptr;
-}
-
-engine::RectTransform* TutorialGameManager::FindInterface(const std::string& path) const {
-  if (path.empty()) return nullptr;
-  const std::size_t slash = path.find('/');
-  const std::string_view rootName = std::string_view(path).substr(0, slash);
-  for (engine::GameObject* root : world().roots()) {
-    if (root->name() != rootName) continue;
-    engine::GameObject* found = root;
-    if (slash != std::string::npos) {
-      engine::Transform* child = root->transform().Find(std::string_view(path).substr(slash + 1));
-      found = child != nullptr ? &child->gameObject() : nullptr;
-    }
-    if (found != nullptr) return found->GetComponent<engine::RectTransform>();
-  }
-  engine::Log::Error("tutorial step {}: no interface element {}", step_, path);
-  return nullptr;
 }
 
 engine::GameObject* TutorialGameManager::RangeCircle() const {

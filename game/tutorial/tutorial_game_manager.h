@@ -86,7 +86,6 @@ class TutorialGameManager : public SingletonBase<TutorialGameManager> {
   AppData* Data() const;
   engine::Button* FirstAbilityButton() const;
   engine::Button* FirstMarkerButton() const;
-  engine::RectTransform* FindInterface(const std::string& path) const;
 
   bool active_ = false;
   bool lockBetweenSteps_ = false;

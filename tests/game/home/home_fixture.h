@@ -34,6 +34,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/game_services.h"
 #include "game/services/notification_manager.h"
+#include "game/tutorial/tutorial_entry.h"
 #include "platform/ads/fake_rewarded_ads.h"
 #include "platform/analytics/fake_app_analytics.h"
 #include "platform/analytics/game_analytics_client.h"
@@ -125,10 +126,17 @@ inline GameConfig ShippedConfig() {
   return loaded.config.value_or(GameConfig{});
 }
 
+// Who plays when a test saves no player file of its own: by default a player past the tutorials,
+// so the home's own screens show without the tutorial's mask over them; `Fresh` lets the game
+// make its new player, who meets the tutorials, as at a first launch.
+enum class FirstPlayer { PastTutorials, Fresh };
+
 struct HomeBoot {
   HomeBoot() : HomeBoot(ShippedConfig()) {}
   // With `draw`, the world draws into the headless renderer, so pictures can be taken.
-  explicit HomeBoot(GameConfig shipped, bool draw = false) : config(std::move(shipped)) {
+  explicit HomeBoot(GameConfig shipped, bool draw = false,
+                    FirstPlayer first = FirstPlayer::PastTutorials)
+      : config(std::move(shipped)), firstPlayer(first) {
     previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
       calls.push_back(fmt::format("log: {}", line));
     });
@@ -165,12 +173,21 @@ struct HomeBoot {
 
   // Writes a player file before the first scene reads it.
   void SavePlayer(const UserData& player) { SaveSystem(storage).SaveData(player); }
+  // The player a first launch makes, who meets the tutorials.
   UserData NewPlayer() const { return CreateNewPlayer(config); }
+  // `player` past every tutorial: no lesson or home block starts.
+  static UserData PastTutorials(UserData player) {
+    player.levelTutorial = tutorial::kProgressAfterLevel11;
+    player.finishTutorial = true;
+    return player;
+  }
   // The player file read afresh, as the next launch reads it.
   UserData SavedPlayer() { return SaveSystem(storage).LoadData(config); }
   AppData& data() { return *AppData::Instance(world); }
 
   void Start() {
+    if (firstPlayer == FirstPlayer::PastTutorials && !storage.Exists(SaveSystem::kSavePath))
+      SavePlayer(PastTutorials(NewPlayer()));
     world.LoadSceneNow(kFirstScene);
     world.StepFrames(1);
   }
@@ -205,6 +222,7 @@ struct HomeBoot {
   std::vector<std::string> calls;
   engine::Log::Sink previousSink;
   GameConfig config;
+  FirstPlayer firstPlayer;
   platform::FakeStorage storage;
   platform::FakeClock clock;
   OrderedDevice device{calls};

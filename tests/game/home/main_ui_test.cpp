@@ -13,6 +13,7 @@
 #include "game/services/audio_manager.h"
 #include "game/shop_ui/popup_offer_pack.h"
 #include "game/shop_ui/shop_screen.h"
+#include "game/tutorial/tutorial_ui_manager.h"
 #include "tests/game/home/home_fixture.h"
 
 namespace game {
@@ -192,7 +193,9 @@ TEST(MainUI, TheTutorialGateReadsAndWritesThePlayerFile) {
     if (c.ownsBowling) player.PurchasedTowers.push_back({TowerType::Bowling, 0});
     boot.SavePlayer(player);
     boot.EnterHome();
-    EXPECT_EQ(boot.Logged("the home tutorial is not built yet"), c.plays) << c.name;
+    const TutorialUIManager* tutorial = TutorialUIManager::Instance(boot.world);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(tutorial->Active(), c.plays) << c.name;
     const UserData saved = boot.SavedPlayer();
     EXPECT_EQ(saved.levelTutorial, c.progressAfter) << c.name;
     EXPECT_EQ(saved.takenAbilities, c.takenAfter) << c.name;

@@ -33,10 +33,10 @@ std::vector<std::string> ShownIds(const PopupMiniShop& mini) {
   return ids;
 }
 
-// A player with `gems` gems, at home.
+// A player with `gems` gems, past the tutorials, at home.
 struct HomeWithGems {
   explicit HomeWithGems(int gems) {
-    UserData player = boot.NewPlayer();
+    UserData player = HomeBoot::PastTutorials(boot.NewPlayer());
     player.GemCollect = gems;
     player.GemConsume = 0;
     boot.SavePlayer(player);
