@@ -521,10 +521,10 @@ def home_steps():
         step("tut_home_play", clickable=PLAY, guide="Left"),                 # 3 progress 1
         # After the first win: 4 to 16.
         step("tut_home_daily", link=True, clickable=SHOP, guide="Left"),     # 4
-        step("tut_home_claim", link=True, guide="Left", hand="Top"),         # 5 daily item 0
+        step("tut_home_claim", link=True, guide="Right", hand="Top"),        # 5 daily item 0
         step("tut_home_claimed", link=True, clickable=SHOP_BACK, guide="Left"),  # 6
         step("tut_home_map", link=True, clickable=SEASON_1, guide="Left"),   # 7
-        step("tut_home_upgrade", link=True, clickable=MAP_UPGRADE, guide="Right"),  # 8
+        step("tut_home_upgrade", link=True, clickable=MAP_UPGRADE, guide="Left"),  # 8
         step("tut_home_towers", link=True, guide="Right"),                   # 9 tower level 2
         step("tut_home_buy_level", link=True, guide="Right"),                # 10
         step("tut_home_deck", link=True, clickable=DECK_TAB, guide="Left"),  # 11
@@ -532,19 +532,19 @@ def home_steps():
         step("tut_home_slot", link=True, guide="Left"),                      # 13
         step("tut_home_equip", link=True, guide="Left"),                     # 14 the Fire card
         step("tut_home_equipped", link=True, guide="Left"),                  # 15
-        step("tut_home_done", guide="Center"),                               # 16 progress 2
+        step("tut_home_done", guide="Left"),                                 # 16 progress 2
         # After four wins: 17 to 21.
         step("tut_home_new_tower", link=True, clickable=SEASON_1, guide="Left"),  # 17
-        step("tut_home_upgrade", link=True, clickable=MAP_UPGRADE, guide="Right"),  # 18
+        step("tut_home_upgrade", link=True, clickable=MAP_UPGRADE, guide="Left"),  # 18
         step("tut_home_freez", link=True, clickable=FREEZ_TOWER, guide="Right"),  # 19
         step("tut_home_buy_tower", link=True, guide="Right", hand="BottomRight"),  # 20 level 0
-        step("tut_home_done", guide="Center"),                               # 21 progress 3
+        step("tut_home_done", guide="Left"),                                 # 21 progress 3
         # After five wins: 22 to 26.
         step("tut_home_new_tower", link=True, clickable=SEASON_1, guide="Left"),  # 22
-        step("tut_home_upgrade", link=True, clickable=MAP_UPGRADE, guide="Right"),  # 23
+        step("tut_home_upgrade", link=True, clickable=MAP_UPGRADE, guide="Left"),  # 23
         step("tut_home_bowling", link=True, clickable=BOWLING_TOWER, guide="Right"),  # 24
         step("tut_home_buy_tower", link=True, guide="Right", hand="BottomRight"),  # 25 level 0
-        step("tut_home_done", guide="Center"),                               # 26 progress 5
+        step("tut_home_done", guide="Left"),                                 # 26 progress 5
     ]
 
 

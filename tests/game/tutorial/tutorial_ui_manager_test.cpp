@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/testing/ui_driver.h"
 #include "engine/ui/rect_transform.h"
 #include "game/home/level_map/level_ui.h"
 #include "game/home/main_ui.h"
@@ -188,6 +189,18 @@ TEST(TutorialUIManager, SecondBlockIsTappedThroughTheShopTheMapAndTheUpgradeScre
         break;
     }
     ASSERT_NE(target, nullptr) << c.step;
+    // The bubble opens toward the middle of the screen (its width follows its text, which a
+    // headless run does not measure), and the guide stands clear of the step's target.
+    const engine::Rect guide = home.overlay->vuzuv->WorldBounds();
+    const float inward = 640.0f - guide.center().x;
+    const float bubbleSide =
+        home.overlay->imageTextBackground->WorldBounds().center().x - guide.center().x;
+    EXPECT_GT(inward * bubbleSide, 0.0f) << c.step;
+    if (c.tap != Tap::Bubble) {
+      EXPECT_FALSE(
+          home.overlay->vuzuv->WorldBounds().Contains(engine::testing::UiDriver::CentreOf(*target)))
+          << c.step;
+    }
     if (c.step == 8) {
       // Outside the step's cut the mask takes the press: the map stays open.
       home.boot.Tap(*home.boot.world.FindPath("HomeCanvas/SafeArea/LevelMap/Back"));
