@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_device.h"
+#include "engine/render/sprite_store.h"
 
 namespace engine {
 
@@ -82,13 +83,7 @@ bool SameColour(const detail::Vertex& a, const detail::Vertex& b) {
 
 }  // namespace
 
-bool DrawList::IsRect(const Command& command) const {
-  if (command.vertexCount != 4 || command.indexCount != 6) return false;
-  const detail::Vertex* v = vertices_.data() + command.firstVertex;
-  const int* index = indices_.data() + command.firstIndex;
-  for (int i = 0; i < 6; ++i) {
-    if (index[i] != kQuadIndices[static_cast<std::size_t>(i)]) return false;
-  }
+bool DrawList::IsRect(const detail::Vertex* v) const {
   if (!SameColour(v[0], v[1]) || !SameColour(v[0], v[2]) || !SameColour(v[0], v[3])) return false;
   // Texture coordinates must run along the edges (u with bottom, v with side) ...
   if (v[0].v != v[1].v || v[3].v != v[2].v || v[0].u != v[3].u || v[1].u != v[2].u) return false;
@@ -102,10 +97,51 @@ bool DrawList::IsRect(const Command& command) const {
          std::abs(cy - ay) <= tolerance;
 }
 
-bool DrawList::CopyAsRect(detail::RenderDevice& device, const Command& command) const {
-  if (!IsRect(command)) return false;
+bool DrawList::IsSolid(TextureId texture, const detail::Vertex* v) const {
+  // Plain colour: no texture, or every corner on the atlas's white point.
+  return !texture || (v[0].u == v[1].u && v[0].v == v[3].v && sprites_ != nullptr &&
+                      sprites_->IsWhite(texture, v[0].u, v[0].v));
+}
+
+bool DrawList::IsUpright(const detail::Vertex* v) {
+  return v[0].y == v[1].y && v[0].x == v[3].x;
+}
+
+bool DrawList::CopiesAsRects(const Command& command) const {
+  // Quads as AddQuad and the interface give them: a fan 0 1 2, 0 2 3 from each first corner.
+  if (command.vertexCount == 0 || command.vertexCount % 4 != 0 ||
+      command.indexCount != command.vertexCount / 4 * 6) {
+    return false;
+  }
   const detail::Vertex* v = vertices_.data() + command.firstVertex;
-  const PixelRect size = device.TextureSize(command.texture);
+  const int* index = indices_.data() + command.firstIndex;
+  for (std::uint32_t quad = 0; quad < command.vertexCount / 4; ++quad, v += 4, index += 6) {
+    const int base = static_cast<int>(quad * 4);
+    for (std::size_t i = 0; i < kQuadIndices.size(); ++i) {
+      if (index[i] != base + kQuadIndices[i]) return false;
+    }
+    if (!IsRect(v)) return false;
+    // A plain colour is filled, which takes upright rectangles only.
+    if (IsSolid(command.texture, v) && !IsUpright(v)) return false;
+  }
+  return true;
+}
+
+void DrawList::CopyRects(detail::RenderDevice& device, const Command& command) const {
+  const detail::Vertex* v = vertices_.data() + command.firstVertex;
+  for (std::uint32_t quad = 0; quad < command.vertexCount / 4; ++quad, v += 4) {
+    if (IsSolid(command.texture, v)) {
+      device.FillRect(std::min(v[0].x, v[2].x), std::min(v[0].y, v[2].y), std::max(v[0].x, v[2].x),
+                      std::max(v[0].y, v[2].y), v[0]);
+    } else {
+      CopyRect(device, command.texture, v);
+    }
+  }
+}
+
+void DrawList::CopyRect(detail::RenderDevice& device, TextureId texture,
+                        const detail::Vertex* v) const {
+  const PixelRect size = device.TextureSize(texture);
   float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y;        // along the bottom edge
   const float bx = v[3].x - v[0].x, by = v[3].y - v[0].y;  // up the left edge
   bool flipX = v[0].u > v[1].u;
@@ -119,22 +155,25 @@ bool DrawList::CopyAsRect(detail::RenderDevice& device, const Command& command) 
   }
   const float width = std::sqrt(ax * ax + ay * ay);
   const float height = std::sqrt(bx * bx + by * by);
-  if (width < 0.5f || height < 0.5f) return true;  // less than half a pixel: nothing shows
+  if (width < 0.5f || height < 0.5f) return;  // less than half a pixel: nothing shows
   const float degrees = std::atan2(ay, ax) / kDegreesToRadians;
   const float minU = std::min(v[0].u, v[1].u) * size.width;
   const float maxU = std::max(v[0].u, v[1].u) * size.width;
   const float minV = std::min(v[0].v, v[3].v) * size.height;
   const float maxV = std::max(v[0].v, v[3].v) * size.height;
-  // The atlas regions are inset half a pixel for filtering; a blit takes whole pixels.
-  const PixelRect source{static_cast<int>(std::floor(minU)), static_cast<int>(std::floor(minV)),
-                         static_cast<int>(std::ceil(maxU) - std::floor(minU)),
-                         static_cast<int>(std::ceil(maxV) - std::floor(minV))};
-  if (source.width <= 0 || source.height <= 0) return false;
+  // The atlas regions are inset half a pixel for filtering; a blit takes whole pixels, at
+  // least one (a stretched sliver of a sliced image may span less).
+  const int x = static_cast<int>(std::floor(minU));
+  const int y = static_cast<int>(std::floor(minV));
+  const PixelRect source{x, y, std::max(1, static_cast<int>(std::ceil(maxU)) - x),
+                         std::max(1, static_cast<int>(std::ceil(maxV)) - y)};
   const float centreX = (v[0].x + v[2].x) * 0.5f;
   const float centreY = (v[0].y + v[2].y) * 0.5f;
-  device.CopyRect(command.texture, source, centreX, centreY, width, height, degrees, flipX, flipY,
-                  v[0]);
-  return true;
+  // Opaque pixels at full alpha replace what is below: copied without blending, which is the
+  // same picture and, stretched, many times faster.
+  const bool opaque = v[0].a == 255 && sprites_ != nullptr && sprites_->IsOpaque(texture, source);
+  device.CopyRect(texture, source, centreX, centreY, width, height, degrees, flipX, flipY, v[0],
+                  opaque);
 }
 
 void DrawList::AddQuad(TextureId texture, const std::array<DrawVertex, 4>& corners) {
@@ -187,8 +226,9 @@ int DrawList::Flush(detail::RenderDevice& device) {
     return x.submission < y.submission;
   });
 
-  // Software output blits rectangles (sprites, most of a frame) one by one and rasterises the
-  // rest in batches; a GPU takes every run of one texture as one batch.
+  // Software output blits rectangles (sprites and the quads of sliced images, most of a frame)
+  // one by one, fills those of plain colour, and rasterises the rest in batches; a GPU takes
+  // every run of one texture as one batch.
   const bool blit = device.software();
   int batches = 0;
   std::size_t at = 0;
@@ -198,9 +238,10 @@ int DrawList::Flush(detail::RenderDevice& device) {
     batchIndices_.clear();
     for (; at < order_.size() && commands_[order_[at]].texture == texture; ++at) {
       const Command& command = commands_[order_[at]];
-      if (blit && texture) {
-        if (!batchIndices_.empty() && IsRect(command)) DrawBatch(device, texture);
-        if (CopyAsRect(device, command)) continue;
+      if (blit && CopiesAsRects(command)) {
+        if (!batchIndices_.empty()) DrawBatch(device, texture);
+        CopyRects(device, command);
+        continue;
       }
       const int base = static_cast<int>(batchVertices_.size());
       batchVertices_.insert(batchVertices_.end(), vertices_.begin() + command.firstVertex,

@@ -72,9 +72,15 @@ class DrawList {
   // Screen pixel (origin top-left, as the device draws) of a position in the current space.
   Vec2 ToDevice(Vec2 position) const;
   bool OffScreen(const detail::Vertex* vertices, std::size_t count) const;
-  bool IsRect(const Command& command) const;
-  // Draws the command as a blit when it is a rectangle of one colour; false when it is not.
-  bool CopyAsRect(detail::RenderDevice& device, const Command& command) const;
+  // Four corners (a quad's) of one colour forming a rectangle, the texture along its edges.
+  bool IsRect(const detail::Vertex* v) const;
+  // A quad of plain colour: untextured, or sampling only the atlas's white point.
+  bool IsSolid(TextureId texture, const detail::Vertex* v) const;
+  static bool IsUpright(const detail::Vertex* v);
+  // Whether the command is made only of quads that software output can blit or fill.
+  bool CopiesAsRects(const Command& command) const;
+  void CopyRects(detail::RenderDevice& device, const Command& command) const;
+  void CopyRect(detail::RenderDevice& device, TextureId texture, const detail::Vertex* v) const;
   void DrawBatch(detail::RenderDevice& device, TextureId texture);
   void PushVertex(const DrawVertex& vertex);
 

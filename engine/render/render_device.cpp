@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -176,11 +177,13 @@ void RenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, int 
 
 void RenderDevice::CopyRect(TextureId texture, const PixelRect& source, float centreX,
                             float centreY, float width, float height, float degrees, bool flipX,
-                            bool flipY, const Vertex& colour) {
+                            bool flipY, const Vertex& colour, bool opaque) {
   SDL_Texture* target = Find(texture);
   if (target == nullptr) return;
   SDL_SetTextureColorMod(target, colour.r, colour.g, colour.b);
   SDL_SetTextureAlphaMod(target, colour.a);
+  // A copy takes the texture's blend mode when it is queued; triangles always blend.
+  if (opaque) SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
   const SDL_Rect from{source.x, source.y, source.width, source.height};
   const SDL_FRect to{centreX - width * 0.5f, centreY - height * 0.5f, width, height};
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -190,6 +193,25 @@ void RenderDevice::CopyRect(TextureId texture, const PixelRect& source, float ce
     SDL_RenderCopyExF(renderer_, target, &from, &to, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   }
+  if (opaque) SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+}
+
+void RenderDevice::FillRect(float left, float top, float right, float bottom,
+                            const Vertex& colour) {
+  // Pixel i is covered when its centre, i + 0.5, lies inside; edges off the output are cut
+  // to it first (fmin and fmax also drop a NaN), so that every edge fits an int.
+  const auto edge = [](float at, int size) {
+    return static_cast<int>(
+        std::ceil(std::fmin(std::fmax(at, -1.0f), static_cast<float>(size) + 1.0f) - 0.5f));
+  };
+  const int x0 = edge(left, width());
+  const int y0 = edge(top, height());
+  const int x1 = edge(right, width());
+  const int y1 = edge(bottom, height());
+  if (x1 <= x0 || y1 <= y0 || colour.a == 0) return;
+  const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+  SDL_RenderFillRect(renderer_, &rect);
 }
 
 void RenderDevice::Present() {

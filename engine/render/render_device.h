@@ -65,9 +65,12 @@ class RenderDevice {
   // One textured rectangle: `source` pixels of the texture onto a rectangle of `size` pixels
   // centred on `centre`, turned `degrees` clockwise on screen, tinted by the colour. The
   // software renderer blits these far faster than it rasterises the same two triangles.
+  // `opaque` copies without blending: for pixels all of full alpha, the same picture.
   void CopyRect(TextureId texture, const PixelRect& source, float centreX, float centreY,
                 float width, float height, float degrees, bool flipX, bool flipY,
-                const Vertex& colour);
+                const Vertex& colour, bool opaque = false);
+  // An upright rectangle of the colour, blended over the pixels whose centres it covers.
+  void FillRect(float left, float top, float right, float bottom, const Vertex& colour);
   void Present();
   // The pixels drawn so far this frame.
   Image ReadPixels();

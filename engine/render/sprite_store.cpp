@@ -76,6 +76,21 @@ std::optional<Vec2> SvgSize(std::string_view svg) {
   return std::nullopt;
 }
 
+// Whether every pixel of a raster has full alpha.
+bool Opaque(const SDL_Surface& raster) {
+  const Uint32 alpha = raster.format->Amask;
+  if (alpha == 0) return true;
+  if (raster.format->BytesPerPixel != 4) return false;
+  for (int y = 0; y < raster.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(raster.pixels) + static_cast<std::ptrdiff_t>(y) * raster.pitch);
+    for (int x = 0; x < raster.w; ++x) {
+      if ((row[x] & alpha) != alpha) return false;
+    }
+  }
+  return true;
+}
+
 // Ids are paths under the sprite folder; refuse ones that would leave it.
 bool SafeId(std::string_view id) {
   if (id.empty() || id.front() == '/' || id.find('\\') != std::string_view::npos) return false;
@@ -103,6 +118,7 @@ void SpriteStore::ClearPages() {
     if (page.texture) device_->DestroyTexture(page.texture);
   }
   pages_.clear();
+  opaqueAreas_.clear();
 }
 
 SpriteStore::Page& SpriteStore::NewPage() const {
@@ -276,6 +292,7 @@ bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) const {
   device_->UpdateTexture(target.texture, raster, &area);
   entry.page = page;
   entry.rect = *rect;
+  if (Opaque(*raster)) opaqueAreas_.push_back({target.texture, area});
   return true;
 }
 
@@ -325,6 +342,20 @@ SpriteStore::Region SpriteStore::white() const {
   const float u = (white_.x + white_.width * 0.5f) * kInverse;
   const float v = (white_.y + white_.height * 0.5f) * kInverse;
   return Region{pages_.front().texture, u, v, u, v};
+}
+
+bool SpriteStore::IsWhite(TextureId texture, float u, float v) const {
+  if (pages_.empty()) return false;
+  const Region area = white();
+  return texture == area.texture && u == area.u0 && v == area.v0;
+}
+
+bool SpriteStore::IsOpaque(TextureId texture, const PixelRect& area) const {
+  return std::any_of(opaqueAreas_.begin(), opaqueAreas_.end(), [&](const OpaqueArea& opaque) {
+    const PixelRect& r = opaque.rect;
+    return opaque.texture == texture && area.x >= r.x && area.y >= r.y &&
+           area.x + area.width <= r.x + r.width && area.y + area.height <= r.y + r.height;
+  });
 }
 
 }  // namespace engine

@@ -64,6 +64,11 @@ class SpriteStore {
   // A small opaque white area on the first page, for untextured shapes (lines) that then batch
   // with the sprites.
   Region white() const;
+  // Whether a texture point is the white area's (made already), which draws as plain colour.
+  bool IsWhite(TextureId texture, float u, float v) const;
+  // Whether every pixel of `area` of a page is of full alpha: part of a sprite rasterised
+  // opaque (a background, a picture filling its frame).
+  bool IsOpaque(TextureId texture, const PixelRect& area) const;
 
   float rasterPixelsPerUnit() const { return rasterPixelsPerUnit_; }
   // Drops every raster: sprites are rasterised again at the new scale (screen pixels per world
@@ -110,6 +115,12 @@ class SpriteStore {
   std::map<std::string, Sprite, std::less<>> byId_;
   mutable std::vector<Page> pages_;
   mutable PixelRect white_;
+  // Where opaque rasters lie: few sprites are, so a list.
+  struct OpaqueArea {
+    TextureId texture;
+    PixelRect rect;
+  };
+  mutable std::vector<OpaqueArea> opaqueAreas_;
   mutable int rasterCount_ = 0;
 };
 
