@@ -91,6 +91,11 @@ TutorialOverlay& BuildTutorialOverlay(engine::World& world, bool clickLock) {
   Fill(catcher, {0.0f, 0.0f, 0.0f, 0.0f}, /*blocks=*/true);
   auto& button = bubble.gameObject().AddComponent<engine::Button>();
   button.SetTargetGraphic(&bubbleImage);
+  // The bubble takes no press on a step with something else to press, yet the guide is still
+  // speaking: it keeps its full colour instead of the washed-out look of a disabled button.
+  engine::Selectable::Colors bubbleColors = button.colors();
+  bubbleColors.disabled = bubbleColors.normal;
+  button.SetColors(bubbleColors);
   overlay.imageTextBackground = &bubble;
   overlay.popupTotoraiButton = &button;
   engine::LocalizedLabel& text =

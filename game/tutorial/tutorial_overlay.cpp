@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -224,6 +225,23 @@ void TutorialOverlay::Place(const Pin& pin) {
     return;
   }
   pointer->transform().SetPosition({at.x, at.y, 0.0f});
+  KeepOnScreen(*pointer);
+}
+
+void TutorialOverlay::KeepOnScreen(RectTransform& pointer) const {
+  const RectTransform* area = canvas.get();
+  if (area == nullptr) return;
+  // A target at the screen's edge (the gate, clamped by the camera) would leave the pointer
+  // half outside: it then points from the other side, mirrored about its tip.
+  engine::Transform& t = pointer.transform();
+  Vec3 scale = t.localScale();
+  scale = {std::abs(scale.x), std::abs(scale.y), scale.z};
+  t.SetLocalScale(scale);
+  const engine::Rect screen = area->WorldBounds();
+  const engine::Rect box = pointer.WorldBounds();
+  if (box.x < screen.x || box.x + box.width > screen.x + screen.width) scale.x = -scale.x;
+  if (box.y < screen.y || box.y + box.height > screen.y + screen.height) scale.y = -scale.y;
+  t.SetLocalScale(scale);
 }
 
 void TutorialOverlay::PointAt(RectTransform& pointer, Vec2 screen) {

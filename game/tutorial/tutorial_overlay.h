@@ -113,6 +113,7 @@ class TutorialOverlay : public engine::Component {
   void RecutMask();
   bool CutAround(engine::GameObject& target, bool log);
   void Place(const Pin& pin);
+  void KeepOnScreen(engine::RectTransform& pointer) const;
   engine::Routine SizeBubble(float cap);
 
   tutorial::MaskAnchors anchors_ = tutorial::ResetMaskAnchors();

@@ -14,6 +14,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/key.h"
+#include "engine/locale/localization.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -72,6 +73,12 @@ struct TowerBattle {
         render = &world.AddSystem(std::move(headless));
         std::string error;
         if (auto text = engine::TextRenderer::Create(error)) world.AddSystem(std::move(text));
+        // A picture shows the player's texts, as the game writes them.
+        if (auto strings = engine::Localization::Load(
+                (std::filesystem::path(GATEHOLD_SOURCE_DIR) / engine::Localization::kTablePath)
+                    .string(),
+                error))
+          world.AddSystem(std::move(strings));
       }
     }
     // The interface sees the camera's screen, as the render system tells it in the game.
