@@ -456,7 +456,7 @@ def battle_steps():
     return [
         # Level "0": 0 to 20.
         step("tut_gate", link=True, guide="Left"),                           # 0 camera on the gate
-        step("tut_zone", kind="TowerZone", index=1),                         # 1
+        step("tut_zone", kind="TowerZone", index=1, guide="Right"),          # 1
         step("tut_archer", link=True, clickable=slot(0), guide="Right"),     # 2 first tap
         step("tut_range", link=True, clickable=slot(0), guide="Right"),      # 3 range, second tap
         step("tut_road", link=True, guide="Center"),                         # 4
@@ -472,7 +472,8 @@ def battle_steps():
         step("tut_flyers", link=True, guide="Right"),                        # 14
         step("tut_gate_health", link=True, show="HUD/SourceBar", guide="Right"),  # 15
         step("tut_next_wave", guide="Center"),                               # 16 wave change + 4 s
-        step("tut_dinamit", link=True, show="HUD/AbilityBar/EnergyBar", guide="Left"),  # 17
+        # The arrow points down at the bar's bolt, clear of the bubble of a guide on the right.
+        step("tut_dinamit", link=True, show="HUD/AbilityBar/EnergyBar/Icon", guide="Right"),  # 17
         step("tut_road_drop", kind="Road", index=0, guide="Left"),           # 18
         step("tut_dinamit_again", link=True, guide="Left"),                  # 19
         step("tut_finish", guide="Center"),                                  # 20

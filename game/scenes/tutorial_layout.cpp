@@ -32,10 +32,14 @@ constexpr Vec2 kGuideSize{300, 360};
 // The guide rests this far above the bottom edge.
 constexpr float kGuideRest = 12.0f;
 constexpr Vec2 kBubbleStartSize{600, 160};
+// The bubble's middle is level with the top of the guide's head, high enough that an arrow
+// down at the deck's buttons passes under it.
+constexpr Vec2 kBubbleOffset{-20, 0};
 constexpr int kBubbleFontSize = 40;
 constexpr Vec2 kHandSize{140, 140};
-constexpr Vec2 kArrowSize{120, 120};
+constexpr Vec2 kArrowSize{100, 100};
 constexpr Vec2 kLockLabelSize{760, 96};
+constexpr float kLockLabelTop = 140.0f;
 
 RectTransform& MaskPanel(engine::World& world, RectTransform& root, const std::string& name) {
   RectTransform& panel = RectTransform::Create(world, name, &root);
@@ -73,15 +77,15 @@ TutorialOverlay& BuildTutorialOverlay(engine::World& world, bool clickLock) {
   overlay.right = &MaskPanel(world, root, "Right");
 
   // The guide stands at the bottom edge; his bubble grows out to his right (to his left when
-  // he is mirrored) from beside his head.
+  // he is mirrored) level with the top of his head.
   RectTransform& guide = Place(world, "Guide", root, {0, kGuideRest}, kGuideSize, {0, 0});
   guide.SetPivot({0.5f, 0.0f});
   guide.SetAnchoredPosition({kGuideSize.x, kGuideRest});
   overlay.vuzuv = &guide;
   overlay.vuzuvImage = &Art(world, guide, "tutorial/guide", kGuideFallback, /*blocks=*/false);
-  RectTransform& bubble = Place(world, "Bubble", guide, {-20, -40}, kBubbleStartSize, {1, 1});
+  RectTransform& bubble = Place(world, "Bubble", guide, kBubbleOffset, kBubbleStartSize, {1, 1});
   bubble.SetPivot({0.0f, 0.5f});
-  bubble.SetAnchoredPosition({-20, -40});
+  bubble.SetAnchoredPosition(kBubbleOffset);
   engine::UiImage& bubbleImage =
       SlicedArt(world, bubble, "tutorial/bubble", kBubbleFallback, kBubbleBorder);
   // Catches taps over the whole bubble whatever its own image does (the home tutorial turns
@@ -125,7 +129,9 @@ TutorialOverlay& BuildTutorialOverlay(engine::World& world, bool clickLock) {
     lock.StretchToParent();
     Fill(lock, {0.0f, 0.0f, 0.0f, 0.0f}, /*blocks=*/true);
     overlay.clickLock = &lock.gameObject().AddComponent<engine::Button>();
-    RectTransform& plaque = Place(world, "Plaque", lock, {0, 40}, kLockLabelSize, {0.5f, 0});
+    // Under the HUD's top bar: at the bottom it would hide the deck's ability buttons.
+    RectTransform& plaque =
+        Place(world, "Plaque", lock, {0, -kLockLabelTop}, kLockLabelSize, {0.5f, 1});
     SlicedArt(world, plaque, "tutorial/lock_plaque", palette::kPanel, {28, 28, 28, 28},
               /*blocks=*/false);
     overlay.tutorialProgressText =

@@ -94,12 +94,34 @@ struct MaskPictures {
   }
 };
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// No hand or arrow hides the words the guide says.
+void ExpectBubbleClear(const TutorialOverlay& overlay, int step) {
+  if (!overlay.vuzuvShown()) return;
+  const engine::Rect bubble = overlay.imageTextBackground->WorldBounds();
+  for (const auto* pointer : {&overlay.arrowBottomUI, &overlay.arrowLeftUI, &overlay.arrowTopUI,
+                              &overlay.handUI, &overlay.handTopUI, &overlay.handBottomRight}) {
+    const engine::RectTransform& rect = **pointer;
+    if (!rect.gameObject().activeInHierarchy()) continue;
+    EXPECT_FALSE(Overlap(rect.WorldBounds(), bubble))
+        << rect.gameObject().name() << " covers the bubble at step " << step;
+  }
+}
+
 TEST(TutorialLevel, FollowedStepByStepFromTheGateToTheWin) {
   TutorialBattle battle("0", testing::WithDinamit, /*draw=*/true);
+  const auto reach = [&](int step) {
+    const bool reached = battle.AwaitStep(step);
+    ExpectBubbleClear(*battle.overlay, step);
+    return reached;
+  };
   ASSERT_NE(battle.tutorial, nullptr);
   RewardScreen* reward = battle.manager->gameUI->rewardScreen.get();
   ASSERT_NE(reward, nullptr);
-  ASSERT_TRUE(battle.AwaitStep(0));
+  ASSERT_TRUE(reach(0));
   EXPECT_FALSE(reward->gameObject().activeInHierarchy());
   EXPECT_EQ(battle.world.time().timeScale(), 0.0f);
   EXPECT_TRUE(battle.overlay->arrowLeftUI->gameObject().activeInHierarchy());
@@ -119,7 +141,7 @@ TEST(TutorialLevel, FollowedStepByStepFromTheGateToTheWin) {
   }
   battle.PressBubble();
 
-  ASSERT_TRUE(battle.AwaitStep(1));
+  ASSERT_TRUE(reach(1));
   if (battle.render != nullptr) {
     // The zone to press shows through its hole; the bubble keeps its colour though it takes
     // no press at this step.
@@ -138,50 +160,50 @@ TEST(TutorialLevel, FollowedStepByStepFromTheGateToTheWin) {
   battle.TapWorld(battle.Zone(4).transform().position());
   EXPECT_FALSE(battle.ring->isShow());
   battle.TapWorld(battle.Zone(1).transform().position());
-  ASSERT_TRUE(battle.AwaitStep(2));
+  ASSERT_TRUE(reach(2));
   battle.PressSlot(0);
-  ASSERT_TRUE(battle.AwaitStep(3));
+  ASSERT_TRUE(reach(3));
   battle.PressSlot(0);
   ASSERT_EQ(battle.towers->Towers().size(), 1u);
-  ASSERT_TRUE(battle.AwaitStep(4));
+  ASSERT_TRUE(reach(4));
   battle.PressBubble();
-  ASSERT_TRUE(battle.AwaitStep(5));
+  ASSERT_TRUE(reach(5));
   battle.PressMarker();
   EXPECT_TRUE(battle.manager->waveManager->isRunWave());
   EXPECT_TRUE(battle.Locked());
   EXPECT_GT(battle.world.time().timeScale(), 0.0f);
 
-  ASSERT_TRUE(battle.AwaitStep(6));  // 100 coins
+  ASSERT_TRUE(reach(6));  // 100 coins
   battle.TapWorld(battle.Zone(2).transform().position());
-  ASSERT_TRUE(battle.AwaitStep(7));
+  ASSERT_TRUE(reach(7));
   battle.PressSlot(0);
-  ASSERT_TRUE(battle.AwaitStep(8));
+  ASSERT_TRUE(reach(8));
   battle.PressSlot(0);
   ASSERT_EQ(battle.towers->Towers().size(), 2u);
-  ASSERT_TRUE(battle.AwaitStep(9));
+  ASSERT_TRUE(reach(9));
   battle.PressBubble();
   EXPECT_TRUE(battle.Locked());
 
-  ASSERT_TRUE(battle.AwaitStep(10));  // 200 coins
+  ASSERT_TRUE(reach(10));  // 200 coins
   battle.TapWorld(battle.Zone(3).transform().position());
-  ASSERT_TRUE(battle.AwaitStep(11));
+  ASSERT_TRUE(reach(11));
   battle.PressSlot(1);
-  ASSERT_TRUE(battle.AwaitStep(12));
+  ASSERT_TRUE(reach(12));
   battle.PressSlot(1);
   ASSERT_EQ(battle.towers->Towers().size(), 3u);
   EXPECT_EQ(battle.towers->Towers()[2]->GetTowerType(), TowerType::Cannon);
 
   for (int step = 13; step <= 16; ++step) {  // the bats' path is announced
-    ASSERT_TRUE(battle.AwaitStep(step));
+    ASSERT_TRUE(reach(step));
     battle.PressBubble();
   }
-  ASSERT_TRUE(battle.AwaitStep(17));  // 4 s after the next wave
+  ASSERT_TRUE(reach(17));  // 4 s after the next wave
   battle.PressAbility();
-  ASSERT_TRUE(battle.AwaitStep(18));
+  ASSERT_TRUE(reach(18));
   battle.PressRoad(0);
-  ASSERT_TRUE(battle.AwaitStep(19));
+  ASSERT_TRUE(reach(19));
   battle.PressBubble();
-  ASSERT_TRUE(battle.AwaitStep(20));
+  ASSERT_TRUE(reach(20));
   battle.PressBubble();
   EXPECT_FALSE(battle.overlay->shown());
   EXPECT_FALSE(battle.Locked());
