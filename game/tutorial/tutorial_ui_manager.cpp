@@ -100,6 +100,11 @@ bool TutorialUIManager::WaitsForSlide(int step) {
          step == kStepSecondBlockClaimed || step == kStepThirdBlock || step == kStepFourthBlock;
 }
 
+bool TutorialUIManager::Guiding() const {
+  const TutorialOverlay* view = overlay.get();
+  return active_ && view != nullptr && view->shown();
+}
+
 void TutorialUIManager::Init() {
   TutorialOverlay* view = overlay.get();
   AppData* data = Data();

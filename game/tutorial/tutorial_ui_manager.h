@@ -40,6 +40,8 @@ class TutorialUIManager : public SingletonBase<TutorialUIManager> {
   // The home shell's start, when its tutorial check allows.
   void Init();
   bool Active() const { return active_; }
+  // Whether a step is on show now (between the start of a block and the close of its last step).
+  bool Guiding() const;
   int step() const { return step_; }
 
   // A press on the step's target or on its bubble.

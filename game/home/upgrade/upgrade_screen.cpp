@@ -12,6 +12,7 @@
 #include "game/home/upgrade/upgrade_abiility_tab.h"
 #include "game/home/upgrade/upgrade_tower_tab.h"
 #include "game/prefabs/sprite_loading.h"
+#include "game/tutorial/tutorial_ui_manager.h"
 
 namespace game {
 
@@ -118,6 +119,11 @@ void UpgradeScreen::OnTabButtonClick(int index) {
 void UpgradeScreen::CanShowOfferPackPopup() {
   AppData* data = AppData::Instance(world());
   if (data == nullptr || !data->CheckSinkSource() || data->userData().isCancelOfferPackPopup) {
+    return;
+  }
+  // Over a guided step the popup would lie under the tutorial's mask, its close button with it.
+  if (const TutorialUIManager* tutorial = TutorialUIManager::Instance(world());
+      tutorial != nullptr && tutorial->Guiding()) {
     return;
   }
   if (MainUI* home = MainUI::Instance(world())) home->CheckAndShowOfferPackForce();

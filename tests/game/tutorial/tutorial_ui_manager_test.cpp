@@ -15,6 +15,7 @@
 #include "game/home/main_ui.h"
 #include "game/home/upgrade/upgrade_screen.h"
 #include "game/shop_ui/offer_pack_ui.h"
+#include "game/shop_ui/popup_offer_pack.h"
 #include "game/shop_ui/shop_screen.h"
 #include "game/tutorial/tutorial_overlay.h"
 #include "tests/game/home/home_fixture.h"
@@ -217,6 +218,35 @@ TEST(TutorialUIManager, SecondBlockIsTappedThroughTheShopTheMapAndTheUpgradeScre
   EXPECT_FALSE(home.overlay->shown());
   EXPECT_TRUE(upgrade->shown());
   EXPECT_EQ(home.boot.SavedPlayer().levelTutorial, 2);
+}
+
+TEST(TutorialUIManager, ThirdBlockLeadsToTheFreezingTowerWithNoOfferOverItsSteps) {
+  // After four wins, with gold enough for the offer check to fire and no freezing tower yet.
+  TutorialHome home(2, 4, [](UserData& p) {
+    std::erase_if(p.PurchasedTowers, [](const auto& t) { return t.towerType == TowerType::Freez; });
+    p.CoinCollect = 1240;
+    p.CoinConsume = 100;
+  });
+  ASSERT_TRUE(home.tutorial->Active());
+  home.Settle();
+  ASSERT_EQ(home.tutorial->step(), 17);
+  const MainUI& main = *MainUI::Instance(home.boot.world);
+  for (const int step : {17, 18, 19}) {
+    ASSERT_EQ(home.tutorial->step(), step);
+    home.boot.Tap(*home.boot.world.FindPath(home.tutorial->tutorials[step].TargetClickable));
+    home.Settle();
+    // The upgrade screen's offer check waits while a step shows.
+    EXPECT_FALSE(main.popupOfferPack->gameObject().activeInHierarchy()) << step;
+  }
+  ASSERT_EQ(home.tutorial->step(), 20);
+  UpgradeTowerTab& towers = *UpgradeScreen::Of(home.boot.world)->GetUpgradeTowerTab();
+  EXPECT_EQ(towers.towerType(), TowerType::Freez);
+  home.boot.Tap(towers.GetLevelButton(0)->gameObject());
+  home.Settle();
+  ASSERT_EQ(home.tutorial->step(), 21);
+  home.PressBubble();
+  EXPECT_FALSE(home.overlay->shown());
+  EXPECT_EQ(home.boot.SavedPlayer().levelTutorial, 3);
 }
 
 }  // namespace
