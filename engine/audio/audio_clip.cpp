@@ -8,26 +8,11 @@
 
 namespace engine {
 
-bool AudioClip::LoadWav(const std::string& path, AudioClip& clip, std::string& error) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (file == nullptr) {
-    error = fmt::format("{}: cannot be read", path);
-    return false;
-  }
-  const Sint64 size = SDL_RWsize(file);
-  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  const bool read = size > 0 && SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
-  SDL_RWclose(file);
-  if (!read) {
-    error = fmt::format("{}: cannot be read", path);
-    return false;
-  }
-  return ParseWav(bytes, path, clip, error);
-}
+namespace {
 
-bool AudioClip::ParseWav(std::string_view bytes, std::string_view name, AudioClip& clip,
-                         std::string& error) {
-  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+// Decodes the WAV that `source` reads, and closes it. The samples are copied once from SDL's
+// buffer, or converted in a buffer of their own when not 16-bit already: music is megabytes.
+bool Decode(SDL_RWops* source, std::string_view name, AudioClip& clip, std::string& error) {
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
@@ -43,23 +28,47 @@ bool AudioClip::ParseWav(std::string_view bytes, std::string_view name, AudioCli
     SDL_FreeWAV(buffer);
     return false;
   }
+  clip.channels = channels;
+  clip.sampleRate = spec.freq;
+  if (!cvt.needed) {
+    clip.samples.resize(length / sizeof(std::int16_t));
+    std::copy_n(buffer, clip.samples.size() * sizeof(std::int16_t),
+                reinterpret_cast<Uint8*>(clip.samples.data()));
+    SDL_FreeWAV(buffer);
+    return true;
+  }
   std::vector<Uint8> work(static_cast<std::size_t>(length) *
                           static_cast<std::size_t>(cvt.len_mult));
   std::copy(buffer, buffer + length, work.begin());
   SDL_FreeWAV(buffer);
   cvt.buf = work.data();
   cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+  if (SDL_ConvertAudio(&cvt) < 0) {
     error = fmt::format("{}: conversion failed ({})", name, SDL_GetError());
     return false;
   }
-  const int converted = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
-  clip.channels = channels;
-  clip.sampleRate = spec.freq;
-  clip.samples.resize(static_cast<std::size_t>(converted) / sizeof(std::int16_t));
+  clip.samples.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
   std::copy_n(work.data(), clip.samples.size() * sizeof(std::int16_t),
               reinterpret_cast<Uint8*>(clip.samples.data()));
   return true;
+}
+
+}  // namespace
+
+bool AudioClip::LoadWav(const std::string& path, AudioClip& clip, std::string& error) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (file == nullptr || SDL_RWsize(file) <= 0) {
+    if (file != nullptr) SDL_RWclose(file);
+    error = fmt::format("{}: cannot be read", path);
+    return false;
+  }
+  return Decode(file, path, clip, error);
+}
+
+bool AudioClip::ParseWav(std::string_view bytes, std::string_view name, AudioClip& clip,
+                         std::string& error) {
+  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, clip,
+                error);
 }
 
 AudioClip AudioClip::Resampled(double pitch) const {

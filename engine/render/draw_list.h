@@ -43,6 +43,9 @@ class DrawList {
   SpriteStore& sprites() const { return *sprites_; }
   // The camera world items are seen through for this frame (null: nothing in the world shows).
   const Camera* camera() const { return camera_; }
+  // The output's size in pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
 
   // A quad of four corners, given counter-clockwise from bottom-left (any convex quad draws).
   void AddQuad(TextureId texture, const std::array<DrawVertex, 4>& corners);

@@ -100,7 +100,8 @@ void Canvas::OnDisable() {
 
 void Canvas::Submit(DrawList& list) {
   if (!isRootCanvas()) return;
-  geometry_.Begin(list.sprites());
+  geometry_.Begin(list.sprites(),
+                  {static_cast<float>(list.width()), static_cast<float>(list.height())});
   DrawBranch(transform(), 1.0f, std::nullopt, list);
 }
 

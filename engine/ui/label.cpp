@@ -102,6 +102,8 @@ void Label::Populate(detail::UiGeometry& geometry) {
   auto* renderer = world().GetSystem<TextRenderer>();
   if (renderer == nullptr) return;
   const Rect area = rectTransform().rect();
+  // Text nobody sees is laid out and drawn once it comes into view.
+  if (geometry.Hidden(area)) return;
   const float scale = RasterScale();
   const TextImage& image = cache_.Update(*renderer, text_, Style(scale, area.size()));
   if (cache_.revision() != uploadedRevision_) {

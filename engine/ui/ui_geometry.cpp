@@ -1,5 +1,7 @@
 #include "engine/ui/ui_geometry.h"
 
+#include <algorithm>
+
 #include "engine/core/transform.h"
 
 namespace engine::detail {
@@ -73,6 +75,28 @@ void UiGeometry::AddPolygon(std::span<const DrawVertex> corners) {
     indices_.push_back(base + i);
     indices_.push_back(base + i + 1);
   }
+}
+
+bool UiGeometry::Hidden(const Rect& area) const {
+  Vec2 low = origin_ + axisX_ * area.x + axisY_ * area.y;
+  Vec2 high = low;
+  for (const Vec2 corner :
+       {Vec2{area.x + area.width, area.y}, Vec2{area.x + area.width, area.y + area.height},
+        Vec2{area.x, area.y + area.height}}) {
+    const Vec2 at = origin_ + axisX_ * corner.x + axisY_ * corner.y;
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  Rect shown{0.0f, 0.0f, screen_.x, screen_.y};
+  if (clip_) {
+    const float left = std::max(shown.x, clip_->x);
+    const float bottom = std::max(shown.y, clip_->y);
+    const float right = std::min(shown.x + shown.width, clip_->x + clip_->width);
+    const float top = std::min(shown.y + shown.height, clip_->y + clip_->height);
+    shown = {left, bottom, right - left, top - bottom};
+  }
+  return high.x < shown.x || high.y < shown.y || low.x > shown.x + shown.width ||
+         low.y > shown.y + shown.height;
 }
 
 void UiGeometry::AddQuad(const Rect& area, float u0, float v0, float u1, float v1, Color color) {

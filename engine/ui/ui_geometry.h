@@ -22,8 +22,11 @@ namespace detail {
 // long as the canvas, so a steady interface allocates nothing per frame.
 class UiGeometry {
  public:
-  // Starts a canvas's frame.
-  void Begin(const SpriteStore& sprites) { sprites_ = &sprites; }
+  // Starts a canvas's frame on a screen of `size` pixels.
+  void Begin(const SpriteStore& sprites, Vec2 size) {
+    sprites_ = &sprites;
+    screen_ = size;
+  }
   const SpriteStore& sprites() const { return *sprites_; }
 
   // Starts a graphic: its transform maps local points to the screen; alpha multiplies every
@@ -36,6 +39,9 @@ class UiGeometry {
   // A local rectangle showing the texture area u0..u1 (left to right) and v0..v1 (top to
   // bottom, as images are stored).
   void AddQuad(const Rect& area, float u0, float v0, float u1, float v1, Color color);
+  // Whether a local rectangle lies wholly off the screen or outside the clip: a graphic there
+  // shows nothing, so it need not rasterise its sprite or lay out its text.
+  bool Hidden(const Rect& area) const;
   // Sends what the graphic added to the list as one mesh.
   void Flush(DrawList& list);
 
@@ -47,6 +53,7 @@ class UiGeometry {
   void ClipAgainst(int edge);
 
   const SpriteStore* sprites_ = nullptr;
+  Vec2 screen_;
   Vec2 origin_;
   Vec2 axisX_{1.0f, 0.0f};
   Vec2 axisY_{0.0f, 1.0f};

@@ -43,6 +43,9 @@ void UiImage::Populate(detail::UiGeometry& geometry) {
   const SpriteStore& store = geometry.sprites();
   Area area;
   area.rect = rectTransform().rect();
+  const Color color = shownColor();
+  // Nothing to show: no sprite is rasterised for it (a page parked off screen, say).
+  if (color.a <= 0.0f || geometry.Hidden(area.rect)) return;
   SpriteStore::Region region = sprite_ ? store.region(sprite_) : store.white();
   if (sprite_ && !region.texture) return;  // a sprite that failed to load draws nothing
   area.texture = region.texture;
@@ -68,8 +71,6 @@ void UiImage::Populate(detail::UiGeometry& geometry) {
     }
   }
 
-  const Color color = shownColor();
-  if (color.a <= 0.0f) return;
   geometry.SetTexture(area.texture);
   switch (type_) {
     case Type::Simple:

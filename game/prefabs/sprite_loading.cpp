@@ -19,6 +19,13 @@ void SetSprite(engine::World& world, engine::UiImage& image, std::string_view id
   }
 }
 
+void PrepareSprite(engine::World& world, std::string_view id) {
+  if (auto* render = world.GetSystem<engine::RenderSystem>()) {
+    engine::SpriteStore& sprites = render->sprites();
+    sprites.pixelRect(sprites.Load(id));
+  }
+}
+
 engine::SpriteRenderer& AddSprite(engine::GameObject& object, std::string_view id, int layer,
                                   int order) {
   auto& renderer = object.AddComponent<engine::SpriteRenderer>();

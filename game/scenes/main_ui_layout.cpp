@@ -194,6 +194,19 @@ PopupMsgBox& MessageBox(engine::World& world) {
 
 }  // namespace
 
+std::span<const std::string_view> MainUIFirstScreenArt() {
+  // Largest first: the background alone costs as much as the rest.
+  static constexpr std::string_view kArt[] = {"home/home_background", "home/season_1",
+                                              "home/star_plate",      "home/star_on",
+                                              "home/resource_plate",  "home/tab",
+                                              "home/icon_season_1",   "home/icon_season_2",
+                                              "icons/gold",           "icons/gem",
+                                              "home/button_plus",     "shop/potion_1",
+                                              "ui/button_settings",   "home/button_missions",
+                                              "home/button_shop"};
+  return kArt;
+}
+
 void BuildMainUIScene(engine::World& world) {
   BuildMainUISceneWithMap(world, ShippedLevelMapPlan());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 namespace engine {
 class World;
 }
@@ -15,5 +18,8 @@ struct LevelMapPlan;
 void BuildMainUIScene(engine::World& world);
 // The same home over another level map (benchmarks of larger maps).
 void BuildMainUISceneWithMap(engine::World& world, const LevelMapPlan& plan);
+// The sprites of the home's first screen as a new player sees it, the first season's page as
+// it slides in included: the start-up screen rasterises them during its wait.
+std::span<const std::string_view> MainUIFirstScreenArt();
 
 }  // namespace game

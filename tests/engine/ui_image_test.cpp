@@ -24,6 +24,7 @@ class UiImageTest : public ::testing::Test {
   static constexpr int kSize = 100;
 
   UiImageTest() {
+    sprites.Write("white", testing::SquareSvg(100));
     sprites.Write("split",
                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                   "<rect width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
@@ -184,6 +185,29 @@ TEST_F(UiImageTest, PreserveAspectFitsTheSpriteAroundThePivot) {
   EXPECT_EQ(picture.Pixel(30, 50) >> 8, 0xff0000u);
   EXPECT_EQ(picture.Pixel(70, 50) >> 8, 0x0000ffu);
   EXPECT_EQ(picture.Pixel(90, 50) >> 8, 0u);
+}
+
+TEST_F(UiImageTest, ASpriteOffScreenOrOutsideItsMaskIsRasterisedOnlyOnceItShows) {
+  RectTransform& viewport = image->rectTransform();
+  viewport.SetSizeDelta({-50, 0});  // the middle half: x 25..75
+  viewport.gameObject().AddComponent<RectMask>();
+  image->SetColor({0, 0, 0, 0});
+  RectTransform& masked = RectTransform::Create(world, "Masked", &viewport);
+  masked.SetSizeDelta({20, 20});
+  masked.SetAnchoredPosition({40, 0});  // x 80..100: right of the viewport, on screen
+  masked.gameObject().AddComponent<UiImage>().SetSprite(render->sprites().Load("split"));
+  RectTransform& parked = RectTransform::Create(world, "Parked", &canvas->rectTransform());
+  parked.SetSizeDelta({20, 20});
+  parked.SetAnchoredPosition({kSize * 2, 0});
+  parked.gameObject().AddComponent<UiImage>().SetSprite(render->sprites().Load("white"));
+  render->Capture(world);
+  EXPECT_EQ(render->sprites().rasterCount(), 0);
+  parked.SetAnchoredPosition({0, 0});
+  render->Capture(world);
+  EXPECT_EQ(render->sprites().rasterCount(), 1);
+  masked.SetAnchoredPosition({0, 0});
+  render->Capture(world);
+  EXPECT_EQ(render->sprites().rasterCount(), 2);
 }
 
 TEST_F(UiImageTest, MaskClipsDrawing) {

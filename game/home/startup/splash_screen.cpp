@@ -7,6 +7,8 @@
 #include "engine/core/world.h"
 #include "game/battle_ui/bind_click.h"
 #include "game/data/app_data.h"
+#include "game/prefabs/sprite_loading.h"
+#include "game/scenes/main_ui_layout.h"
 #include "game/scenes/scene_list.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
@@ -20,6 +22,7 @@ void SplashScreen::Start() {
   if (AudioManager* audio = AudioManager::Instance(world())) audio->StartSplashMusic();
   device_.SetKeepScreenOn(true);
   BindClick(tapToStartButton, *this, &SplashScreen::OnTapToStartClick);
+  StartRoutine(PrepareHomeArt());
 }
 
 void SplashScreen::InitView() {
@@ -64,6 +67,15 @@ void SplashScreen::StartMainUI() {
 engine::Routine SplashScreen::ShowTapToStartAfterDelay() {
   co_await engine::WaitSeconds(tapToStartDelay);
   if (engine::Button* button = tapToStartButton.get()) button->gameObject().SetActive(true);
+}
+
+engine::Routine SplashScreen::PrepareHomeArt() {
+  co_await engine::WaitRealSeconds(kPrepareHomeArtAfter);
+  for (const std::string_view id : MainUIFirstScreenArt()) {
+    if (tapped_) co_return;
+    PrepareSprite(world(), id);
+    co_await engine::NextFrame();
+  }
 }
 
 bool SplashScreen::buttonShown() const {

@@ -34,6 +34,9 @@ class SplashScreen : public engine::Component {
   engine::Ref<PopupLanguage> popupLanguage;
   // Game seconds before the button shows.
   double tapToStartDelay = 2.0;
+  // The home's first screen is rasterised during the wait, a picture a frame, from when the
+  // language popup has opened.
+  static constexpr double kPrepareHomeArtAfter = PopupLanguage::kSlideSeconds;
 
   void InitView();
   void PermissionRequest();
@@ -53,6 +56,7 @@ class SplashScreen : public engine::Component {
 
  private:
   engine::Routine ShowTapToStartAfterDelay();
+  engine::Routine PrepareHomeArt();
 
   platform::Device& device_;
   bool tapped_ = false;

@@ -101,6 +101,8 @@ TEST(HomeFlow, ANewPlayerStartsWinsLevelOneAndFindsLevelTwoOpen) {
   EXPECT_EQ(language.highlighted(), "en");
   boot.Tap(language.closeButton->gameObject());
   boot.world.AdvanceRealTime(0.4);
+  const engine::SpriteStore& sprites = boot.world.GetSystem<engine::RenderSystem>()->sprites();
+  const int rastersBeforeTheHome = sprites.rasterCount();
   boot.Tap(splash.tapToStartButton->gameObject());
   boot.world.StepFrames(2);
   ASSERT_EQ(boot.world.activeSceneName(), kMainUIScene);
@@ -108,6 +110,8 @@ TEST(HomeFlow, ANewPlayerStartsWinsLevelOneAndFindsLevelTwoOpen) {
   MainUI& home = *MainUI::Instance(boot.world);
   boot.world.AdvanceRealTime(home.transitionDuration);
   const engine::Image homePicture = boot.Capture(folder + "home_flow_home.png");
+  EXPECT_EQ(sprites.rasterCount(), rastersBeforeTheHome)
+      << "the start-up screen's wait left art of the home's first screen to rasterise";
   EXPECT_TRUE(Shows(homePicture, home.seasonItems[0]->seasonButton->gameObject()));
   boot.Tap(home.seasonItems[0]->seasonButton->gameObject());
   boot.world.AdvanceRealTime(MainUI::kMapFillDelay + 0.4);
