@@ -15,9 +15,10 @@ void GameObject::SetActive(bool active) {
   HierarchyChanged();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t passes) {
   Component& added = *component;
   added.gameObject_ = this;
+  added.passes_ = passes;
   added.destroying_ = destroying_;
   components_.push_back(std::move(component));
   world_->Register(added);

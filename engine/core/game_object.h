@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), detail::ComponentHooks::PassesOf<T>());
     return result;
   }
 
@@ -118,7 +119,8 @@ class GameObject final : public Object {
   friend class World;
   friend class Transform;
 
-  void Attach(std::unique_ptr<Component> component);
+  // `passes`: the world passes the component's class takes part in (ComponentHooks).
+  void Attach(std::unique_ptr<Component> component, std::uint8_t passes);
   void HierarchyChanged();
 
   World* world_;

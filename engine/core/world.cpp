@@ -26,8 +26,18 @@ void World::Register(GameObject& object) {
 void World::Register(Component& component) {
   component.registry_ = &handles_;
   component.id_ = handles_.Add(&component);
-  component.passIndex_ = components_.size();
-  components_.push_back(&component);
+  for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
+    if ((component.passes_ & Component::PassBit(static_cast<Component::Pass>(pass))) == 0) continue;
+    component.passIndex_[pass] = static_cast<std::uint32_t>(passes_[pass].size());
+    passes_[pass].push_back(&component);
+  }
+}
+
+void World::Unlist(Component& component) {
+  for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
+    if ((component.passes_ & Component::PassBit(static_cast<Component::Pass>(pass))) == 0) continue;
+    passes_[pass][component.passIndex_[pass]] = nullptr;
+  }
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
@@ -204,7 +214,7 @@ void World::DestroyNow(GameObject& root) {
     for (const auto& component : object->components_) {
       routines_.StopOwnedBy(*component, true);
       handles_.Remove(component->id_);
-      components_[component->passIndex_] = nullptr;
+      Unlist(*component);
     }
     routines_.StopOwnedBy(*object, true);
     handles_.Remove(object->id_);
@@ -220,7 +230,7 @@ void World::DestroyNow(Component& component) {
   if (component.awoken_) component.OnDestroy();
   routines_.StopOwnedBy(component, true);
   handles_.Remove(component.id_);
-  components_[component.passIndex_] = nullptr;
+  Unlist(component);
   const auto it = std::find_if(object.components_.begin(), object.components_.end(),
                                [&component](const auto& c) { return c.get() == &component; });
   if (it != object.components_.end()) {
@@ -256,9 +266,12 @@ void World::Compact() {
   std::erase(objects_, nullptr);
   for (std::size_t i = 0; i < objects_.size(); ++i)
     objects_[i]->worldIndex_ = i;
-  std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i)
-    components_[i]->passIndex_ = i;
+  for (std::size_t pass = 0; pass < passes_.size(); ++pass) {
+    std::vector<Component*>& list = passes_[pass];
+    std::erase(list, nullptr);
+    for (std::size_t i = 0; i < list.size(); ++i)
+      list[i]->passIndex_[pass] = static_cast<std::uint32_t>(i);
+  }
 }
 
 void World::KeepAlive(GameObject& object) {
@@ -366,12 +379,14 @@ RoutineHandle World::StartTask(Object& owner, Routine task) {
 }
 
 template <class Hook>
-void World::RunPass(Hook hook) {
+void World::RunPass(Component::Pass pass, Hook hook) {
   // Components added during the pass are beyond `count` and wait for their Start; those
-  // destroyed or deactivated meanwhile fail the checks below.
-  const std::size_t count = components_.size();
+  // destroyed or deactivated meanwhile fail the checks below. The list is read by index
+  // because a hook may add components, which grows it.
+  const std::vector<Component*>& list = passes_[pass];
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = list[i];
     if (component == nullptr || !component->started_ || !component->enableCalled_ ||
         component->destroying_) {
       continue;
@@ -400,13 +415,13 @@ void World::Step(double realDelta) {
   RunStarts();
   for (int step = 0; step < fixedSteps; ++step) {
     time_.BeginFixedStep();
-    RunPass([](Component& c) { c.FixedUpdate(); });
+    RunPass(Component::kFixedUpdatePass, [](Component& c) { c.FixedUpdate(); });
     time_.EndFixedStep();
   }
-  RunPass([](Component& c) { c.Update(); });
+  RunPass(Component::kUpdatePass, [](Component& c) { c.Update(); });
   routines_.ResumeReady();
   tweens_.Update(time_.deltaTime(), time_.unscaledDeltaTime());
-  RunPass([](Component& c) { c.LateUpdate(); });
+  RunPass(Component::kLateUpdatePass, [](Component& c) { c.LateUpdate(); });
   for (auto& system : systems_)
     system->Render(*this);
   FlushDestroyed();
@@ -418,9 +433,10 @@ void World::Step(double realDelta) {
 }
 
 void World::Quit() {
-  const std::size_t count = components_.size();
+  const std::vector<Component*>& all = passes_[Component::kAllPasses];
+  const std::size_t count = all.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i];
+    Component* component = all[i];
     if (component != nullptr && component->enableCalled_ && !component->destroying_) {
       component->OnApplicationQuit();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,8 +160,10 @@ class World {
   void Disable(Component& component);
   void EndConstruction();
 
+  // Calls hook on each started, enabled component of the pass, in creation order.
   template <class Hook>
-  void RunPass(Hook hook);
+  void RunPass(Component::Pass pass, Hook hook);
+  void Unlist(Component& component);
   void RunStarts();
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
@@ -180,7 +183,8 @@ class World {
   std::vector<std::unique_ptr<System>> systems_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
-  std::vector<Component*> components_;                // creation order; null once destroyed
+  // Per pass, its components in creation order; null once destroyed.
+  std::array<std::vector<Component*>, Component::kPassCount> passes_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<GameObject>> pendingDestroyObjects_;
