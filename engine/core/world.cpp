@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 
@@ -383,9 +384,18 @@ void World::RunPass(Component::Pass pass, Hook hook) {
   // Components added during the pass are beyond `count` and wait for their Start; those
   // destroyed or deactivated meanwhile fail the checks below. The list is read by index
   // because a hook may add components, which grows it.
+  // Components and their objects lie apart on the heap, so a pass over thousands of them would
+  // wait on memory at each one: fetch a component some calls ahead, and its object's transform
+  // (what most hooks read first) once the component itself has arrived.
+  constexpr std::size_t kComponentAhead = 8;
+  constexpr std::size_t kObjectAhead = 4;
   const std::vector<Component*>& list = passes_[pass];
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kComponentAhead < count) __builtin_prefetch(list[i + kComponentAhead]);
+    if (i + kObjectAhead < count) {
+      if (const Component* ahead = list[i + kObjectAhead]) PrefetchTransform(*ahead->gameObject_);
+    }
     Component* component = list[i];
     if (component == nullptr || !component->started_ || !component->enableCalled_ ||
         component->destroying_) {

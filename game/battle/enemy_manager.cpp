@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
@@ -53,7 +54,17 @@ void EnemyManager::SyncGrid() {
   if (time.inFixedStep() && gridStep_ == time.fixedStepCount()) return;
   grid_.Clear();
   float fastest = 0.0f;
-  for (std::size_t i = 0; i < enemies_.size(); ++i) {
+  // The enemies and their objects lie apart on the heap: fetch some entries ahead.
+  constexpr std::size_t kEnemyAhead = 8;
+  constexpr std::size_t kObjectAhead = 4;
+  const std::size_t count = enemies_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kEnemyAhead < count) __builtin_prefetch(enemies_[i + kEnemyAhead].get());
+    if (i + kObjectAhead < count) {
+      if (const BaseEnemy* ahead = enemies_[i + kObjectAhead].get()) {
+        engine::PrefetchTransform(ahead->gameObject());
+      }
+    }
     BaseEnemy* enemy = enemies_[i].get();
     if (enemy == nullptr) continue;
     fastest = std::max(fastest, enemy->BaseSpeed());
