@@ -9,8 +9,10 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/box_grid.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
@@ -72,6 +74,7 @@ struct Physics2D::Impl {
     b2CircleShape circleShape;
     b2PolygonShape polygonShape;
     b2Vec2 lastCentre{0.0f, 0.0f};  // of the tight box at the last read
+    b2AABB box{};                   // the tight box at the last read
 
     const b2Shape& shape() const {
       return circle ? static_cast<const b2Shape&>(circleShape) : polygonShape;
@@ -113,6 +116,14 @@ struct Physics2D::Impl {
   std::vector<int> slotOfProxy;
   std::vector<int> candidates;
   std::vector<Hit> hits;
+  // Circle queries read a grid of the tight boxes once enough of them come between two moves
+  // to pay for building it (one counting sort of every collider, about what a few walks of
+  // the tree cost): then a query reads a few cells of compact boxes instead of walking the
+  // tree's scattered nodes. Any move, new or removed collider drops it.
+  static constexpr int kCircleQueriesBeforeGrid = 8;
+  BoxGrid grid;
+  bool gridBuilt = false;
+  int circleQueriesSinceMove = 0;
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t syncedFixedStep = std::numeric_limits<std::uint64_t>::max();
 
@@ -146,6 +157,27 @@ struct Physics2D::Impl {
       }
     }
     entry.lastCentre = box.GetCenter();
+    if (box.lowerBound != entry.box.lowerBound || box.upperBound != entry.box.upperBound) {
+      Moved();
+    }
+    entry.box = box;
+  }
+
+  void Moved() {
+    gridBuilt = false;
+    circleQueriesSinceMove = 0;
+  }
+
+  void BuildGrid() {
+    grid.Clear();
+    for (std::size_t slot = 0; slot < entries.size(); ++slot) {
+      const Entry& entry = entries[slot];
+      if (!entry.usable) continue;
+      grid.Add(static_cast<std::uint32_t>(slot),
+               {FromB2(entry.box.lowerBound), FromB2(entry.box.upperBound)});
+    }
+    grid.Build();
+    gridBuilt = true;
   }
 
   void RefreshHot(std::size_t slot) {
@@ -224,6 +256,7 @@ void Physics2D::Register(Collider2D& collider) {
   impl_->Rebuild(entry);
   impl_->RefreshHot(collider.slot_);
   impl_->slotOfProxy[static_cast<std::size_t>(entry.proxy)] = static_cast<int>(collider.slot_);
+  impl_->Moved();
 }
 
 void Physics2D::Unregister(Collider2D& collider) {
@@ -241,6 +274,7 @@ void Physics2D::Unregister(Collider2D& collider) {
   }
   entries.pop_back();
   impl_->hot.pop_back();
+  impl_->Moved();
 }
 
 void Physics2D::Refresh(Collider2D& collider) {
@@ -250,7 +284,15 @@ void Physics2D::Refresh(Collider2D& collider) {
 }
 
 void Physics2D::SyncTransforms() {
-  for (std::size_t slot = 0; slot < impl_->entries.size(); ++slot) {
+  // The colliders and their objects lie apart on the heap: fetch a few entries ahead.
+  constexpr std::size_t kAhead = 4;
+  const std::size_t count = impl_->entries.size();
+  for (std::size_t slot = 0; slot < count; ++slot) {
+    if (slot + kAhead < count) {
+      const Impl::Entry& ahead = impl_->entries[slot + kAhead];
+      __builtin_prefetch(ahead.collider);
+      PrefetchTransform(*ahead.object);
+    }
     impl_->Rebuild(impl_->entries[slot]);
     impl_->RefreshHot(slot);
   }
@@ -317,31 +359,41 @@ int Physics2D::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
   circle.m_radius = radius;
   b2AABB box;
   circle.ComputeAABB(&box, Identity(), 0);
-  // The exact test runs as the tree finds each candidate, on the compact per-slot data; the
-  // object (layer, destruction) is read only for shapes that overlap.
-  struct Test {
-    Impl* impl;
-    const b2CircleShape* circle;
-    LayerMask mask;
-    bool QueryCallback(int proxy) {
-      const int slot = impl->slotOfProxy[static_cast<std::size_t>(proxy)];
-      if (slot < 0) return true;
-      const Impl::Hot& h = impl->hot[static_cast<std::size_t>(slot)];
-      bool overlaps = false;
-      if (h.kind == Impl::Hot::Kind::Circle) {
-        // Circle against circle is one distance; Box2D's general test (GJK) costs many times it.
-        const float reach = circle->m_radius + h.radius;
-        overlaps = b2DistanceSquared(h.centre, circle->m_p) <= reach * reach;
-      } else if (h.kind == Impl::Hot::Kind::Polygon) {
-        overlaps = b2TestOverlap(circle, 0, &impl->entries[static_cast<std::size_t>(slot)].shape(),
-                                 0, Identity(), Identity());
-      }
-      if (overlaps && Impl::Wanted(h, mask)) impl->hits.push_back({h.creation, h.collider});
-      return true;
+  // The exact test runs as the grid or the tree finds each candidate, on the compact per-slot
+  // data; the object (layer, destruction) is read only for shapes that overlap.
+  Impl& impl = *impl_;
+  const auto consider = [&impl, &circle, mask](std::size_t slot) {
+    const Impl::Hot& h = impl.hot[slot];
+    bool overlaps = false;
+    if (h.kind == Impl::Hot::Kind::Circle) {
+      // Circle against circle is one distance; Box2D's general test (GJK) costs many times it.
+      const float reach = circle.m_radius + h.radius;
+      overlaps = b2DistanceSquared(h.centre, circle.m_p) <= reach * reach;
+    } else if (h.kind == Impl::Hot::Kind::Polygon) {
+      overlaps = b2TestOverlap(&circle, 0, &impl.entries[slot].shape(), 0, Identity(), Identity());
     }
+    if (overlaps && Impl::Wanted(h, mask)) impl.hits.push_back({h.creation, h.collider});
   };
-  Test test{impl_.get(), &circle, mask};
-  impl_->tree.Query(&test, box);
+  if (!impl.gridBuilt && ++impl.circleQueriesSinceMove >= Impl::kCircleQueriesBeforeGrid) {
+    impl.BuildGrid();
+  }
+  if (impl.gridBuilt) {
+    impl.grid.ForEachMeeting({FromB2(box.lowerBound), FromB2(box.upperBound)},
+                             [&consider](std::uint32_t slot) { consider(slot); });
+  } else {
+    using Consider = decltype(consider);
+    struct Test {
+      Impl* impl;
+      const Consider* test;
+      bool QueryCallback(int proxy) {
+        const int slot = impl->slotOfProxy[static_cast<std::size_t>(proxy)];
+        if (slot >= 0) (*test)(static_cast<std::size_t>(slot));
+        return true;
+      }
+    };
+    Test test{&impl, &consider};
+    impl.tree.Query(&test, box);
+  }
   impl_->TakeHits(results);
   return static_cast<int>(results.size());
 }

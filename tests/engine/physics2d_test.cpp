@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -215,6 +217,130 @@ class PressProbe : public Component {
   int presses = 0;
   void OnMouseDown() override { ++presses; }
 };
+
+// A crowded field where many circle queries come between two moves, as tower shots ask them:
+// every answer must be the exact one, whichever index answers it. Circles of many sizes, turned
+// boxes (some longer than the grid's cells), four layers, one circle far away, objects being
+// destroyed and objects removed at once, then a move.
+class Physics2DCrowd : public ::testing::Test {
+ protected:
+  struct Shape {
+    Collider2D* collider;
+    GameObject* object;
+    bool circle;
+    Vec2 centre;
+    float radius;  // circles
+    Vec2 half;     // boxes
+    float degrees;
+  };
+
+  Physics2DCrowd() : physics(world.AddSystem(std::make_unique<Physics2D>(world))) {
+    Random random(7);
+    for (int i = 0; i < 260; ++i) {
+      const Vec2 at{random.Range(-10.0f, 10.0f), random.Range(-6.0f, 6.0f)};
+      if (i % 8 == 7) {
+        const Vec2 half{random.Range(0.1f, i % 16 == 15 ? 3.0f : 0.6f), random.Range(0.1f, 0.5f)};
+        AddBox(at, half, random.Range(0.0f, 180.0f), i % 4);
+      } else {
+        AddCircle(at, random.Range(0.05f, i % 50 == 0 ? 2.5f : 0.6f), i % 4);
+      }
+    }
+    AddCircle({400.0f, -300.0f}, 0.5f, 0);
+  }
+
+  void AddCircle(Vec2 at, float radius, int layer) {
+    GameObject& object = world.CreateObject("circle");
+    object.SetLayer(layer);
+    object.transform().SetPosition(at);
+    auto& collider = object.AddComponent<CircleCollider2D>();
+    collider.SetRadius(radius);
+    shapes.push_back({&collider, &object, true, at, radius, {}, 0.0f});
+  }
+  void AddBox(Vec2 at, Vec2 half, float degrees, int layer) {
+    GameObject& object = world.CreateObject("box");
+    object.SetLayer(layer);
+    object.transform().SetPosition(at);
+    object.transform().SetRotation(degrees);
+    auto& collider = object.AddComponent<BoxCollider2D>();
+    collider.SetSize(half * 2.0f);
+    shapes.push_back({&collider, &object, false, at, 0.0f, half, degrees});
+  }
+
+  // The exact answer, in creation order.
+  std::vector<Collider2D*> Expected(Vec2 centre, float radius, LayerMask mask) const {
+    std::vector<Collider2D*> out;
+    for (const Shape& shape : shapes) {
+      if (shape.object->destroying() || (LayerBit(shape.object->layer()) & mask) == 0) continue;
+      float distance = 0.0f;
+      if (shape.circle) {
+        distance = std::max(Distance(centre, shape.centre) - shape.radius, 0.0f);
+      } else {
+        // The centre in the box's own axes, clamped onto the box.
+        const float radians = -shape.degrees * kDegreesToRadians;
+        const Vec2 d = centre - shape.centre;
+        const Vec2 local{d.x * std::cos(radians) - d.y * std::sin(radians),
+                         d.x * std::sin(radians) + d.y * std::cos(radians)};
+        const Vec2 nearest{std::clamp(local.x, -shape.half.x, shape.half.x),
+                           std::clamp(local.y, -shape.half.y, shape.half.y)};
+        distance = Distance(local, nearest);
+      }
+      if (distance <= radius) out.push_back(shape.collider);
+    }
+    return out;
+  }
+
+  // Many queries in one step; the answers of those near a shape's edge are left out, where
+  // float rounding may go either way.
+  void ExpectExactAnswers(std::uint64_t seed) {
+    Random random(seed);
+    for (int q = 0; q < 60; ++q) {
+      const Vec2 centre{random.Range(-11.0f, 11.0f), random.Range(-7.0f, 7.0f)};
+      const float radius = q % 10 == 0 ? 0.0f : random.Range(0.0f, 4.0f);
+      const LayerMask mask = q % 3 == 0 ? kAllLayers : LayerBit(random.Range(0, 4));
+      physics.OverlapCircleAll(centre, radius, mask, found);
+      const std::vector<Collider2D*> inside = Expected(centre, radius - 1e-3f, mask);
+      const std::vector<Collider2D*> reach = Expected(centre, radius + 1e-3f, mask);
+      for (Collider2D* collider : inside) {
+        EXPECT_NE(std::find(found.begin(), found.end(), collider), found.end()) << "query " << q;
+      }
+      for (Collider2D* collider : found) {
+        EXPECT_NE(std::find(reach.begin(), reach.end(), collider), reach.end()) << "query " << q;
+      }
+      EXPECT_TRUE(
+          std::is_sorted(found.begin(), found.end(),
+                         [](auto* x, auto* y) { return x->creationIndex() < y->creationIndex(); }))
+          << "query " << q;
+    }
+  }
+
+  testing::TestWorld world;
+  Physics2D& physics;
+  std::vector<Shape> shapes;
+  std::vector<Collider2D*> found;
+};
+
+TEST_F(Physics2DCrowd, ManyCircleQueriesBetweenMovesAreExact) {
+  ExpectExactAnswers(1);
+  ExpectExactAnswers(2);  // the same step: the same index keeps answering
+
+  for (std::size_t i = 3; i < shapes.size(); i += 17)
+    world.Destroy(*shapes[i].object);  // still listed until the frame ends, but skipped
+  ExpectExactAnswers(3);
+  // Removed at once: their colliders leave the index now.
+  for (std::size_t i : {5u, 6u})
+    world.DestroyImmediate(*shapes[i].object);
+  shapes.erase(shapes.begin() + 5, shapes.begin() + 7);
+  ExpectExactAnswers(4);
+
+  std::erase_if(shapes, [](const Shape& s) { return s.object->destroying(); });
+  world.StepFrames(1);
+  for (std::size_t i = 0; i < shapes.size(); i += 3) {
+    shapes[i].centre += Vec2{0.7f, -0.4f};
+    shapes[i].object->transform().SetPosition(shapes[i].centre);
+  }
+  world.StepFrames(1);  // a new frame: the colliders are read again
+  ExpectExactAnswers(5);
+}
 
 TEST(Physics2DPress, APressCallsOnMouseDownOnTheTopmostColliderOnly) {
   testing::TestWorld world;
