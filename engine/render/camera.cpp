@@ -57,6 +57,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 void Camera::OnEnable() {
+  // Take the output's size now, not at the first draw: a scene that fits its camera as it
+  // starts (before anything is drawn) must fit it to the real screen.
+  if (const RenderSystem* system = world().GetSystem<RenderSystem>()) {
+    SetViewportSize(system->screenWidth(), system->screenHeight());
+  }
   CamerasChanged();
 }
 

@@ -17,7 +17,8 @@ class Camera : public Component {
   void SetOrthographicSize(float size);
   // Viewport width over height.
   float aspect() const;
-  // Viewport in pixels; the render system sets it from its output, also after a resize.
+  // Viewport in pixels: the render system's output from the moment the camera is enabled,
+  // and again at each draw (so also after a resize).
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   void SetViewportSize(int width, int height);

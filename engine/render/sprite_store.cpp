@@ -212,7 +212,14 @@ bool SpriteStore::Measure(Entry& entry, std::string* error) const {
 }
 
 PixelRect SpriteStore::RasterSize(Vec2 svgSize) const {
-  const float scale = rasterPixelsPerUnit_ / kSvgPixelsPerUnit;
+  float scale = rasterPixelsPerUnit_ / kSvgPixelsPerUnit;
+  // A sprite that fits a page at its own size but not at the screen's scale (a field-wide
+  // background on a large screen) is rasterised to fit the page and drawn stretched to its
+  // world size; one that does not fit at its own size is a mistyped size, refused by the callers.
+  const float page = static_cast<float>(kPageSize - kPadding - 1);
+  if (svgSize.x > 0.0f && svgSize.y > 0.0f && svgSize.x <= page && svgSize.y <= page) {
+    scale = std::min({scale, page / svgSize.x, page / svgSize.y});
+  }
   return {0, 0, std::max(1, static_cast<int>(std::lround(svgSize.x * scale))),
           std::max(1, static_cast<int>(std::lround(svgSize.y * scale)))};
 }

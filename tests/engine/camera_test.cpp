@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/testing/test_world.h"
 
 namespace engine {
@@ -78,6 +79,22 @@ TEST(Camera, RefusesSizesAndViewportsThatWouldDivideByZero) {
   camera.SetViewportSize(0, 100);
   EXPECT_FLOAT_EQ(camera.orthographicSize(), 3.0f);
   EXPECT_EQ(camera.pixelWidth(), 1280);
+}
+
+TEST(Camera, TakesTheOutputSizeAsItIsEnabledBeforeAnythingIsDrawn) {
+  // A scene that fits its camera as it starts must see the real screen, not the default.
+  testing::TestWorld world;
+  auto render = RenderSystem::CreateHeadless(240, 108);
+  if (render == nullptr) GTEST_SKIP() << "no software renderer here";
+  world.AddSystem(std::move(render));
+  GameObject& object = world.CreateObject("Camera");
+  object.SetActive(false);
+  Camera& camera = object.AddComponent<Camera>();
+  EXPECT_EQ(camera.pixelWidth(), 1280) << "not enabled yet";
+  object.SetActive(true);
+  EXPECT_EQ(camera.pixelWidth(), 240);
+  EXPECT_EQ(camera.pixelHeight(), 108);
+  EXPECT_FLOAT_EQ(camera.aspect(), 240.0f / 108.0f);
 }
 
 TEST(Camera, MainPrefersTheTaggedActiveCamera) {

@@ -114,6 +114,25 @@ TEST_F(SpriteStoreTest, RasterisesEachSpriteOnceAtTheScaleOfItsFirstUse) {
   EXPECT_EQ(store.rasterCount(), 3);
 }
 
+TEST_F(SpriteStoreTest, ASpriteLargerThanAPageOnlyAtTheScreensScaleIsFittedToThePage) {
+  // A field-wide background on a 2400 x 1080 screen: 18 x 10 units at 133 pixels a unit.
+  files.Write("field",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1800\" height=\"1000\">"
+              "<rect width=\"1800\" height=\"1000\" fill=\"red\"/></svg>");
+  SpriteStore store(*device, files.root());
+  store.SetRasterPixelsPerUnit(133.3f);
+  std::string error;
+  const Sprite field = store.Load("field", &error);
+  ASSERT_TRUE(field) << error;
+  EXPECT_FLOAT_EQ(store.size(field).x, 18.0f) << "drawn at its world size";
+  const PixelRect raster = store.pixelRect(field);
+  EXPECT_GT(raster.width, 2000);
+  EXPECT_LE(raster.width + SpriteStore::kPadding, SpriteStore::kPageSize);
+  EXPECT_NEAR(static_cast<float>(raster.height) / static_cast<float>(raster.width),
+              1000.0f / 1800.0f, 0.01f);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SpriteStoreTest, ASpriteTooLargeForAPageIsAnError) {
   files.Write("huge", testing::SquareSvg(5000));
   SpriteStore store(*device, files.root());
