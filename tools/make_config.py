@@ -327,13 +327,13 @@ def write_map(name, season, blacksmith=False):
 
 
 # --- Waves ---------------------------------------------------------------------------------
-def make_waves(level, count, paths, roster, base, pressure, boss_last=False):
-    """Each wave gets a health budget, the base times the level's pressure, rising with the
-    wave; the budget is split over two or three groups of the kinds met so far, newest kinds
-    most often."""
+def make_waves(level, count, paths, roster, base, pressure, boss_last=False, growth=0.3):
+    """Each wave gets a health budget, the base times the level's pressure, rising by `growth`
+    of the first wave's with each wave; the budget is split over two or three groups of the
+    kinds met so far, newest kinds most often."""
     waves = []
     for w in range(count):
-        budget = base * pressure * (1 + 0.3 * w)
+        budget = base * pressure * (1 + growth * w)
         regular = [k for k in roster if k not in BOSSES]
         kinds = regular[-3:] if w % 2 else regular[-2:] + regular[:1]
         kinds = list(dict.fromkeys(kinds))
@@ -377,11 +377,13 @@ ABILITY_REWARDS = {0: "Dinamit", 2: "SlowZone", 4: "Fire", 7: "Ballon", 10: "por
 
 # Per campaign level: battle coins at the start and the pressure of its waves (a factor on
 # the health they bring). Tuned by the balance player (tests/game/battle/balance_test.cpp):
-# each level is won, with the gate's remaining health falling level by level.
+# each level is won, with the gate's mean remaining health (over enemies 15 % weaker to 15 %
+# stronger) falling level by level. More pressure also means more kills paying coins, so a
+# level's difficulty is not monotone in it: the values were picked from a sweep per level.
 LEVEL_BALANCE = {
-    0: (300, 1.0), 1: (270, 1.0), 2: (290, 3.0), 3: (310, 4.5), 4: (330, 8.0), 5: (350, 8.0),
-    6: (370, 8.0), 7: (450, 3.4), 8: (480, 1.6), 9: (510, 1.2), 10: (540, 1.6), 11: (570, 2.8),
-    12: (600, 2.1),
+    0: (300, 1.0), 1: (270, 1.0), 2: (290, 7.8), 3: (310, 2.7), 4: (330, 11.2), 5: (350, 8.0),
+    6: (370, 7.36), 7: (450, 3.4), 8: (480, 1.25), 9: (510, 1.1), 10: (540, 1.47),
+    11: (570, 3.36), 12: (600, 1.64),
 }
 
 
@@ -550,20 +552,23 @@ def home_steps():
 
 
 DUNGEONS = {
-    # name: (levelRelated, roads, roster level, base health budget)
-    "13": (4, MAPS["13"], 6, 400.0),
-    "14": (8, MAPS["14"], 12, 700.0),
+    # name: (levelRelated, roads, roster level, base health budget, wave growth)
+    # A dungeon's waves grow faster than a level's: the blacksmith's coins keep coming, so a run
+    # ends when its waves outgrow what they buy, later the more of his upgrades are bought.
+    "13": (4, MAPS["13"], 6, 150.0, 2.6),
+    "14": (8, MAPS["14"], 12, 170.0, 0.6),
 }
 
 
-def make_dungeon(name, related, roads, roster_level, base):
+def make_dungeon(name, related, roads, roster_level, base, growth):
     write_map(name, 1 if related <= 6 else 2, blacksmith=True)
     level = {
         "nameLevel": name, "seasonLevel": 1 if related <= 6 else 2, "map": name,
         "star": 0, "coin": 200, "health": 15, "coinReward": 0, "gemReward": 5 if related < 8 else 10,
         "abilityReward": "None", "turretLevels": turrets_for(roster_level),
         "waves": make_waves(roster_level, 10, len(roads), roster_for(roster_level), base=base,
-                            pressure=1 + 0.15 * (roster_level - 1), boss_last=roster_level >= 9),
+                            pressure=1 + 0.15 * (roster_level - 1), boss_last=roster_level >= 9,
+                            growth=growth),
         "reqiredAbilities": [],
     }
     big = related >= 8
@@ -745,8 +750,8 @@ def main():
     write("levels/0.json", tutorial_level())
     for n in range(1, 13):
         write(f"levels/{n}.json", make_level(n))
-    for name, (related, roads, roster, base) in DUNGEONS.items():
-        write(f"dungeons/{name}.json", make_dungeon(name, related, roads, roster, base))
+    for name, (related, roads, roster, base, growth) in DUNGEONS.items():
+        write(f"dungeons/{name}.json", make_dungeon(name, related, roads, roster, base, growth))
     write("levels.json", {"Levels": [str(n) for n in range(1, 13)], "dungeons": list(DUNGEONS),
                           "tuorialLevel": "0", "revivePrices": [gem(10), gem(20), gem(40)]})
     for aid, a in ABILITIES.items():

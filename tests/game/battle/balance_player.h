@@ -5,6 +5,9 @@
 // ended. Its rules: start with the marker; upgrade a tower whenever the ring offers it and the
 // coins allow; build the tower that fits the coming wave on the free zone that reaches the
 // most road; call the next wave early when no enemy is on the field and the gate is whole.
+// In a dungeon the run ends when the gate falls (or the last wave is cleared) and the collect
+// popup opens with the wave the run reached; there it never calls a wave early, as a run is
+// judged by how far it gets, which an early call only makes shorter.
 
 #include <algorithm>
 #include <cstddef>
@@ -23,6 +26,7 @@
 #include "game/battle_ui/game_ui.h"
 #include "game/battle_ui/next_wave_view.h"
 #include "game/data/app_data.h"
+#include "game/home/dungeon/popup_collect_dungeon.h"
 #include "tests/game/battle/tower_battle_fixture.h"
 
 namespace game::testing {
@@ -36,6 +40,9 @@ struct BalanceResult {
   int upgrades = 0;
   // Waves started (a lost level stops in the wave that broke the gate).
   int waves = 0;
+  // A dungeon run: the waves it cleared (all of them when the last one was, else the index of
+  // the wave the gate fell in), as the lobby keeps it for the best wave.
+  int dungeonWave = 0;
 };
 
 class BalancePlayer {
@@ -63,8 +70,9 @@ class BalancePlayer {
     GameUI& ui = *manager.gameUI;
     battle_.StartFirstWave();
     battle_.FastForward();
+    auto runEnded = [&] { return ui.collectPopupRequests() > 0; };
     for (int look = 0; look < kMaxLooks; ++look) {
-      if (ui.rewardScreenRequests() > 0 || ui.revivePopupRequests() > 0) break;
+      if (ui.rewardScreenRequests() > 0 || ui.revivePopupRequests() > 0 || runEnded()) break;
       if (build_) {
         Upgrade();
         Build();
@@ -80,6 +88,13 @@ class BalancePlayer {
     result.towers = static_cast<int>(battle_.towers->Towers().size());
     result.upgrades = upgrades_;
     result.waves = manager.waveManager->CurrentWaveIndex() + 1;
+    const LevelData* level = battle_.data->GetCurrentLevelData();
+    if (ui.winDungeonRequests() > 0 && level != nullptr) {
+      result.dungeonWave = static_cast<int>(level->waves.size());
+    } else if (const PopupCollectDungeon* collect = ui.popupCollectDungeon.get();
+               runEnded() && collect != nullptr) {
+      result.dungeonWave = collect->waveIndex();
+    }
     return result;
   }
 
@@ -188,7 +203,7 @@ class BalancePlayer {
   void CallEarly() {
     GameManager& manager = *battle_.manager;
     const LevelData* level = battle_.data->GetCurrentLevelData();
-    if (level == nullptr || manager.Health() < level->health) return;
+    if (level == nullptr || manager.Health() < level->health || battle_.data->isDungeon()) return;
     if (!manager.enemyManager->Enemies().empty()) return;
     PathManager& paths = *manager.pathManager;
     for (int i = 0; i < paths.nextWaveCount(); ++i) {
