@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/command_line.h"
 #include "app/deck_option.h"
 #include "app/desktop_ad_overlay.h"
@@ -46,6 +50,12 @@ void OnInterrupt(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Large blocks (a sprite's raster, a texture of a software GL driver) go back to the system
+  // when freed; by default glibc raises this threshold past the first such block freed and then
+  // keeps them all in the heap, which only ever grows.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseCommandLine(arguments);
   if (!parsed.error.empty()) {

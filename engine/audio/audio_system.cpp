@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,13 +41,15 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-// A clip in the device's format with the mixer's view of it. The chunk borrows the samples,
-// so both live and die together.
+// A clip in the device's format with the mixer's view of it (the chunk borrows the samples,
+// so both live and die together), or a track the mixer reads from its file.
 struct AudioSystem::Stored {
   AudioClip pcm;
   Mix_Chunk* chunk = nullptr;
+  Mix_Music* stream = nullptr;
   ~Stored() {
     if (chunk != nullptr) Mix_FreeChunk(chunk);
+    if (stream != nullptr) Mix_FreeMusic(stream);
   }
 };
 
@@ -79,6 +82,7 @@ AudioSystem::AudioSystem(Options options) {
 AudioSystem::~AudioSystem() {
   if (!deviceOpen_) return;
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
   variants_.clear();
   clips_.clear();
   Mix_CloseAudio();
@@ -103,9 +107,22 @@ AudioClipId AudioSystem::LoadClip(const std::string& path, std::string& error) {
   return AddClip(clip);
 }
 
+AudioClipId AudioSystem::LoadMusic(const std::string& path, std::string& error) {
+  if (!deviceOpen_) return LoadClip(path, error);
+  auto stored = std::make_unique<Stored>();
+  stored->stream = Mix_LoadMUS(path.c_str());
+  if (stored->stream == nullptr) {
+    error = fmt::format("{}: not a readable music file ({})", path, Mix_GetError());
+    return 0;
+  }
+  const AudioClipId id = nextClip_++;
+  clips_.emplace(id, std::move(stored));
+  return id;
+}
+
 const AudioClip* AudioSystem::FindClip(AudioClipId clip) const {
   const auto it = clips_.find(clip);
-  return it == clips_.end() ? nullptr : &it->second->pcm;
+  return it == clips_.end() || it->second->stream != nullptr ? nullptr : &it->second->pcm;
 }
 
 const AudioSystem::Stored* AudioSystem::Variant(AudioClipId clip, int step) {
@@ -133,20 +150,32 @@ void AudioSystem::PlayMusic(AudioClipId clip, bool loop) {
   music_ = clip;
   musicLoop_ = loop;
   ++musicStarts_;
-  if (!deviceOpen_ || it->second->chunk == nullptr) return;
+  if (!deviceOpen_) return;
   Mix_HaltChannel(kMusicChannel);
+  Mix_HaltMusic();
+  if (Mix_Music* stream = it->second->stream) {
+    Mix_VolumeMusic(MixerVolume(musicVolume_));
+    if (Mix_PlayMusic(stream, loop ? -1 : 1) != 0)
+      Log::Warning("audio: music {} does not play ({})", clip, Mix_GetError());
+    return;
+  }
+  if (it->second->chunk == nullptr) return;
   Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
   Mix_PlayChannel(kMusicChannel, it->second->chunk, loop ? -1 : 0);
 }
 
 void AudioSystem::StopMusic() {
   music_ = 0;
-  if (deviceOpen_) Mix_HaltChannel(kMusicChannel);
+  if (!deviceOpen_) return;
+  Mix_HaltChannel(kMusicChannel);
+  Mix_HaltMusic();
 }
 
 void AudioSystem::SetMusicVolume(float volume) {
   musicVolume_ = ClampVolume(volume);
-  if (deviceOpen_) Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+  if (!deviceOpen_) return;
+  Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+  Mix_VolumeMusic(MixerVolume(musicVolume_));
 }
 
 void AudioSystem::SetEffectVolume(float volume) {

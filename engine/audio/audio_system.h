@@ -14,9 +14,10 @@ namespace engine {
 // Names a clip added to an AudioSystem; 0 is no clip.
 using AudioClipId = std::uint32_t;
 
-// Music and sound effects over SDL_mixer. One music channel (a looping or one-time track,
-// replaced by the next) and a pool of effect channels on which one-shots overlap. Pitch is
-// applied by resampling: pitches are rounded to steps of kPitchStep in [kMinPitch, kMaxPitch]
+// Music and sound effects over SDL_mixer. One music track at a time (looping or one-time,
+// replaced by the next) and a pool of effect channels on which one-shots overlap. Tracks
+// loaded with LoadMusic are read from their files as they play; other clips are kept decoded. Pitch
+// is applied by resampling: pitches are rounded to steps of kPitchStep in [kMinPitch, kMaxPitch]
 // and each clip's resampled step is made once and kept. Without an audio device (CI, servers)
 // the system runs silent: every call behaves the same, nothing is heard.
 class AudioSystem : public System {
@@ -45,6 +46,11 @@ class AudioSystem : public System {
   AudioClipId AddClip(const AudioClip& clip);
   // Reads a WAV file; 0 with `error` set on failure.
   AudioClipId LoadClip(const std::string& path, std::string& error);
+  // A music track, read from its file as it plays instead of decoded whole (a track is
+  // megabytes of samples). Without a device it is decoded as LoadClip does, so that it is
+  // checked all the same. 0 with `error` set when the file cannot be read.
+  AudioClipId LoadMusic(const std::string& path, std::string& error);
+  // The decoded samples; null for an unknown clip or a track read as it plays.
   const AudioClip* FindClip(AudioClipId clip) const;
 
   // Music. PlayMusic starts the clip from its beginning on the music channel, replacing what

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -50,6 +51,8 @@ std::unique_ptr<RenderDevice> RenderDevice::CreateWindowed(const char* title, in
     Log::Error("cannot start SDL's video: {}", SDL_GetError());
     return nullptr;
   }
+  // SDL's renderers draw in 2D only: a depth buffer would be a window-sized allocation unused.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -118,6 +121,42 @@ TextureId RenderDevice::CreateTexture(SDL_Surface* surface) {
     Log::Error("cannot create a texture: {}", SDL_GetError());
     return {};
   }
+  return Keep(texture);
+}
+
+TextureId RenderDevice::CreateBlankTexture(int width, int height) {
+  // The format SDL_CreateTextureFromSurface would choose for an RGBA surface: RGBA itself where
+  // the renderer has it, else its first format with alpha.
+  Uint32 format = SDL_PIXELFORMAT_RGBA32;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.num_texture_formats > 0) {
+    const auto* begin = info.texture_formats;
+    const auto* end = begin + info.num_texture_formats;
+    if (std::find(begin, end, SDL_PIXELFORMAT_RGBA32) == end) {
+      const auto* alpha = std::find_if(begin, end, [](Uint32 f) {
+        return SDL_BYTESPERPIXEL(f) == 4 && SDL_ISPIXELFORMAT_ALPHA(f);
+      });
+      if (alpha != end) format = *alpha;
+    }
+  }
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture == nullptr) {
+    Log::Error("cannot create a {}x{} texture: {}", width, height, SDL_GetError());
+    return {};
+  }
+  // A new texture's pixels are undefined; zero (transparent in every 32-bit format) is written
+  // in bands, so no buffer of the whole texture's size is ever needed.
+  constexpr int kBandRows = 64;
+  const std::vector<std::uint32_t> zeros(static_cast<std::size_t>(width) * kBandRows, 0u);
+  for (int y = 0; y < height; y += kBandRows) {
+    const SDL_Rect band{0, y, width, std::min(kBandRows, height - y)};
+    SDL_UpdateTexture(texture, &band, zeros.data(), width * 4);
+  }
+  return Keep(texture);
+}
+
+TextureId RenderDevice::Keep(SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   if (!freeSlots_.empty()) {
     const std::uint32_t slot = freeSlots_.back();

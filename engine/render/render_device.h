@@ -51,6 +51,9 @@ class RenderDevice {
 
   // A texture holding a copy of the surface's pixels; 0 with the SDL error logged on failure.
   TextureId CreateTexture(SDL_Surface* surface);
+  // A fully transparent width x height texture, made without a surface of its size (an atlas
+  // page would otherwise cost its pixels twice while it is made); 0 with the error logged.
+  TextureId CreateBlankTexture(int width, int height);
   // Replaces the pixels of a texture by a surface of the same size, or, given `area`, the
   // pixels of that area by a surface of its size.
   void UpdateTexture(TextureId texture, SDL_Surface* surface, const PixelRect* area = nullptr);
@@ -83,6 +86,7 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   SDL_Texture* Find(TextureId texture) const;
+  TextureId Keep(SDL_Texture* texture);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;      // software target, owned

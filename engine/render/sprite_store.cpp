@@ -119,25 +119,26 @@ void SpriteStore::ClearPages() {
   }
   pages_.clear();
   opaqueAreas_.clear();
+  whitePage_ = -1;
 }
 
-SpriteStore::Page& SpriteStore::NewPage() const {
-  Page& page = pages_.emplace_back();
-  // Made from a transparent surface that goes at once: the texture alone holds the pixels.
-  SDL_Surface* blank =
-      SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_RGBA32);
-  if (blank == nullptr) {
-    Log::Error("cannot create an atlas page: {}", SDL_GetError());
-    return page;
-  }
-  SDL_FillRect(blank, nullptr, SDL_MapRGBA(blank->format, 0, 0, 0, 0));
-  if (pages_.size() == 1) {
+SpriteStore::Page& SpriteStore::NewPage(int width, int height, bool shared) const {
+  Page& page = pages_.emplace_back(Page{{}, detail::AtlasPacker(width, height, kPadding), shared});
+  page.texture = device_->CreateBlankTexture(width, height);
+  if (shared && whitePage_ < 0) {
+    whitePage_ = static_cast<int>(pages_.size()) - 1;
     white_ = *page.packer.Insert(kWhiteSize, kWhiteSize);
-    const SDL_Rect rect{white_.x, white_.y, white_.width, white_.height};
-    SDL_FillRect(blank, &rect, SDL_MapRGBA(blank->format, 255, 255, 255, 255));
+    if (!page.texture) return page;
+    SDL_Surface* white =
+        SDL_CreateRGBSurfaceWithFormat(0, kWhiteSize, kWhiteSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (white == nullptr) {
+      Log::Error("cannot create an atlas page's white area: {}", SDL_GetError());
+      return page;
+    }
+    SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    device_->UpdateTexture(page.texture, white, &white_);
+    SDL_FreeSurface(white);
   }
-  page.texture = device_->CreateTexture(blank);
-  SDL_FreeSurface(blank);
   return page;
 }
 
@@ -202,9 +203,9 @@ bool SpriteStore::Measure(Entry& entry, std::string* error) const {
   entry.worldSize = *svgSize / kSvgPixelsPerUnit;
   const PixelRect size = RasterSize(*svgSize);
   // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
-  if (size.width + kPadding > kPageSize || size.height + kPadding > kPageSize) {
-    *error = fmt::format("its raster of {}x{} pixels does not fit an atlas page of {} pixels",
-                         size.width, size.height, kPageSize);
+  if (size.width + kPadding > kMaxRasterSize || size.height + kPadding > kMaxRasterSize) {
+    *error = fmt::format("its raster of {}x{} pixels is larger than the largest of {} pixels",
+                         size.width, size.height, kMaxRasterSize);
     return false;
   }
   entry.waiting = true;
@@ -213,10 +214,10 @@ bool SpriteStore::Measure(Entry& entry, std::string* error) const {
 
 PixelRect SpriteStore::RasterSize(Vec2 svgSize) const {
   float scale = rasterPixelsPerUnit_ / kSvgPixelsPerUnit;
-  // A sprite that fits a page at its own size but not at the screen's scale (a field-wide
-  // background on a large screen) is rasterised to fit the page and drawn stretched to its
+  // A sprite that fits the largest raster at its own size but not at the screen's scale (a
+  // field-wide background on a large screen) is rasterised to fit it and drawn stretched to its
   // world size; one that does not fit at its own size is a mistyped size, refused by the callers.
-  const float page = static_cast<float>(kPageSize - kPadding - 1);
+  const float page = static_cast<float>(kMaxRasterSize - kPadding - 1);
   if (svgSize.x > 0.0f && svgSize.y > 0.0f && svgSize.x <= page && svgSize.y <= page) {
     scale = std::min({scale, page / svgSize.x, page / svgSize.y});
   }
@@ -250,10 +251,10 @@ bool SpriteStore::Rasterise(Entry& entry, std::string* error) const {
     entry.worldSize = *svgSize / kSvgPixelsPerUnit;
     const PixelRect size = RasterSize(*svgSize);
     // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
-    if (size.width + kPadding > kPageSize || size.height + kPadding > kPageSize) {
+    if (size.width + kPadding > kMaxRasterSize || size.height + kPadding > kMaxRasterSize) {
       SDL_RWclose(source);
-      *error = fmt::format("its raster of {}x{} pixels does not fit an atlas page of {} pixels",
-                           size.width, size.height, kPageSize);
+      *error = fmt::format("its raster of {}x{} pixels is larger than the largest of {} pixels",
+                           size.width, size.height, kMaxRasterSize);
       return false;
     }
     raster = IMG_LoadSizedSVG_RW(source, size.width, size.height);
@@ -275,24 +276,32 @@ bool SpriteStore::Rasterise(Entry& entry, std::string* error) const {
   const bool placed = Place(entry, raster);
   SDL_FreeSurface(raster);
   if (!placed)
-    *error = fmt::format("its raster does not fit an atlas page of {} pixels", kPageSize);
+    *error = fmt::format("its raster is larger than the largest of {} pixels", kMaxRasterSize);
   return placed;
 }
 
 bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) const {
-  if (pages_.empty()) NewPage();
+  const int width = raster->w + kPadding;
+  const int height = raster->h + kPadding;
+  if (width > kMaxRasterSize || height > kMaxRasterSize) return false;
   std::optional<PixelRect> rect;
   int page = 0;
-  for (; page < static_cast<int>(pages_.size()); ++page) {
-    rect = pages_[page].packer.Insert(raster->w, raster->h);
-    if (rect) break;
-  }
-  if (!rect) {
-    NewPage();
+  if (width > kPageSize / 2 || height > kPageSize / 2) {
+    NewPage(width, height, false);
     page = static_cast<int>(pages_.size()) - 1;
     rect = pages_.back().packer.Insert(raster->w, raster->h);
-    if (!rect) return false;
+  } else {
+    for (; page < static_cast<int>(pages_.size()); ++page) {
+      if (pages_[page].shared) rect = pages_[page].packer.Insert(raster->w, raster->h);
+      if (rect) break;
+    }
+    if (!rect) {
+      NewPage(kPageSize, kPageSize, true);
+      page = static_cast<int>(pages_.size()) - 1;
+      rect = pages_.back().packer.Insert(raster->w, raster->h);
+    }
   }
+  if (!rect) return false;
   Page& target = pages_[page];
   if (!target.texture) return false;
   const PixelRect area{rect->x, rect->y, raster->w, raster->h};
@@ -332,27 +341,29 @@ SpriteStore::Region SpriteStore::region(Sprite sprite) const {
   if (realised == nullptr) return {};
   const Entry& entry = *realised;
   if (entry.rect.width == 0 || entry.page >= static_cast<int>(pages_.size())) return {};
-  constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
+  const Page& page = pages_[entry.page];
+  const float inverseWidth = 1.0f / static_cast<float>(page.packer.width());
+  const float inverseHeight = 1.0f / static_cast<float>(page.packer.height());
   // Half a pixel in from the edge, so that linear filtering in the window never blends in the
   // transparent padding (which shows as seams between tiles).
   constexpr float kInset = 0.5f;
-  return Region{pages_[entry.page].texture, (entry.rect.x + kInset) * kInverse,
-                (entry.rect.y + kInset) * kInverse,
-                (entry.rect.x + entry.rect.width - kInset) * kInverse,
-                (entry.rect.y + entry.rect.height - kInset) * kInverse};
+  return Region{page.texture, (entry.rect.x + kInset) * inverseWidth,
+                (entry.rect.y + kInset) * inverseHeight,
+                (entry.rect.x + entry.rect.width - kInset) * inverseWidth,
+                (entry.rect.y + entry.rect.height - kInset) * inverseHeight};
 }
 
 SpriteStore::Region SpriteStore::white() const {
-  if (pages_.empty()) NewPage();  // the first page holds it
+  if (whitePage_ < 0) NewPage(kPageSize, kPageSize, true);  // the first shared page holds it
   // The middle of the white square, so that filtering never reaches its transparent border.
   constexpr float kInverse = 1.0f / static_cast<float>(kPageSize);
   const float u = (white_.x + white_.width * 0.5f) * kInverse;
   const float v = (white_.y + white_.height * 0.5f) * kInverse;
-  return Region{pages_.front().texture, u, v, u, v};
+  return Region{pages_[whitePage_].texture, u, v, u, v};
 }
 
 bool SpriteStore::IsWhite(TextureId texture, float u, float v) const {
-  if (pages_.empty()) return false;
+  if (whitePage_ < 0) return false;
   const Region area = white();
   return texture == area.texture && u == area.u0 && v == area.v0;
 }

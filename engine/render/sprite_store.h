@@ -21,7 +21,9 @@ class RenderDevice;
 
 // Sprites by id: the SVG file <root>/<id>.svg, rasterised at the screen's pixels per world unit
 // and packed into atlas pages (textures of kPageSize pixels), so that most of a scene's sprites
-// share one texture and draw in one batch. An SVG's own size says its size in the world:
+// share one texture and draw in one batch. A raster more than half a page wide or tall (a
+// background, a panel) gets a texture of its own, of its size: packed with the small ones it
+// would leave most of a page empty. An SVG's own size says its size in the world:
 // kSvgPixelsPerUnit of its pixels make one world unit.
 //
 // Rasterising is most of a scene's loading time, so a sprite is rasterised when it is first
@@ -30,7 +32,9 @@ class RenderDevice;
 class SpriteStore {
  public:
   static constexpr float kSvgPixelsPerUnit = 100.0f;
-  static constexpr int kPageSize = 2048;
+  static constexpr int kPageSize = 1024;
+  // The largest raster, on a texture of its own.
+  static constexpr int kMaxRasterSize = 2048;
   static constexpr int kPadding = 2;
 
   // Where a sprite's pixels are: a page texture and texture coordinates in 0..1.
@@ -91,9 +95,11 @@ class SpriteStore {
     PixelRect rect;
   };
   // A page's pixels live only in its texture: each raster is written into it as it is placed.
+  // A shared page is kPageSize square; a raster's own page is its size and padding.
   struct Page {
     TextureId texture;
-    detail::AtlasPacker packer{kPageSize, kPageSize, kPadding};
+    detail::AtlasPacker packer;
+    bool shared = true;
   };
 
   // The entry of a sprite, rasterised first if it is waiting; null for an empty sprite.
@@ -104,7 +110,7 @@ class SpriteStore {
   PixelRect RasterSize(Vec2 svgSize) const;
   bool Rasterise(Entry& entry, std::string* error) const;
   bool Place(Entry& entry, SDL_Surface* raster) const;
-  Page& NewPage() const;
+  Page& NewPage(int width, int height, bool shared) const;
   void ClearPages();
 
   detail::RenderDevice* device_;
@@ -121,6 +127,7 @@ class SpriteStore {
     PixelRect rect;
   };
   mutable std::vector<OpaqueArea> opaqueAreas_;
+  mutable int whitePage_ = -1;  // the shared page holding white_
   mutable int rasterCount_ = 0;
 };
 

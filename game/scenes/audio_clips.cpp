@@ -20,10 +20,11 @@ int LoadAudioClips(engine::World& world, AudioManager& audio, const std::filesys
   const struct {
     const char* file;
     engine::AudioClipId AudioManager::*clip;
+    bool music = false;  // read from its file as it plays
   } clips[] = {
-      {"in_game_music.wav", &AudioManager::inGameMusic},
-      {"menu_music.wav", &AudioManager::menuMusic},
-      {"splash_music.wav", &AudioManager::splashMusic},
+      {"in_game_music.wav", &AudioManager::inGameMusic, true},
+      {"menu_music.wav", &AudioManager::menuMusic, true},
+      {"splash_music.wav", &AudioManager::splashMusic, true},
       {"cannon_shoot.wav", &AudioManager::cannonShoot},
       {"archer_shoot.wav", &AudioManager::archerShoot},
       {"freez_shoot.wav", &AudioManager::freezShoot},
@@ -39,7 +40,9 @@ int LoadAudioClips(engine::World& world, AudioManager& audio, const std::filesys
   int loaded = 0;
   for (const auto& entry : clips) {
     std::string error;
-    const engine::AudioClipId id = system->LoadClip((folder / entry.file).string(), error);
+    const std::string path = (folder / entry.file).string();
+    const engine::AudioClipId id =
+        entry.music ? system->LoadMusic(path, error) : system->LoadClip(path, error);
     if (id == 0) {
       engine::Log::Error("audio: {}", error);
       continue;

@@ -165,5 +165,35 @@ TEST(AudioSystem, RunsWithWhateverDeviceThereIs) {
   EXPECT_EQ(audio.pitchVariantCount(), 1u);
 }
 
+// A track is read from its file as it plays where there is a device; without one it is decoded,
+// so that a broken track is found all the same.
+TEST(AudioSystem, MusicTracksPlayFromTheirFilesAndABadOneNamesItsPath) {
+  for (const bool silent : {true, false}) {
+    AudioSystem audio(AudioSystem::Options{.silent = silent});
+    std::string error;
+    const AudioClipId track = audio.LoadMusic(ClipPath("menu_music.wav"), error);
+    ASSERT_NE(track, 0u) << error;
+    if (audio.silent()) {
+      ASSERT_NE(audio.FindClip(track), nullptr);
+      EXPECT_GE(audio.FindClip(track)->seconds(), 30.0);
+    } else {
+      EXPECT_EQ(audio.FindClip(track), nullptr) << "a streamed track keeps no samples";
+    }
+    audio.PlayMusic(track);
+    EXPECT_EQ(audio.music(), track);
+    EXPECT_TRUE(audio.musicLooping());
+    audio.SetMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 0.25f);
+    audio.StopMusic();
+    EXPECT_EQ(audio.music(), 0u);
+
+    for (const char* bad : {"/nonexistent/track.wav", GATEHOLD_SOURCE_DIR "/README.md"}) {
+      error.clear();
+      EXPECT_EQ(audio.LoadMusic(bad, error), 0u) << bad;
+      EXPECT_NE(error.find(bad), std::string::npos) << error;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -127,9 +127,46 @@ TEST_F(SpriteStoreTest, ASpriteLargerThanAPageOnlyAtTheScreensScaleIsFittedToThe
   EXPECT_FLOAT_EQ(store.size(field).x, 18.0f) << "drawn at its world size";
   const PixelRect raster = store.pixelRect(field);
   EXPECT_GT(raster.width, 2000);
-  EXPECT_LE(raster.width + SpriteStore::kPadding, SpriteStore::kPageSize);
+  EXPECT_LE(raster.width + SpriteStore::kPadding, SpriteStore::kMaxRasterSize);
   EXPECT_NEAR(static_cast<float>(raster.height) / static_cast<float>(raster.width),
               1000.0f / 1800.0f, 0.01f);
+  EXPECT_TRUE(errors.empty());
+}
+
+// A page packed around a background would stay mostly empty: a raster over half a page wide
+// or tall gets a texture of exactly its size, and the small ones share pages.
+TEST_F(SpriteStoreTest, ALargeRasterGetsATextureOfItsOwnSizeAndSmallOnesShareAPage) {
+  files.Write("background", testing::SquareSvg(1300));
+  files.Write("panel", testing::SquareSvg(600));
+  files.Write("a", testing::SquareSvg(64));
+  files.Write("b", testing::SquareSvg(500));
+  SpriteStore store(*device, files.root());
+  const TextureId shared = store.region(store.Load("a")).texture;
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(store.region(store.Load("b")).texture, shared);
+  EXPECT_EQ(store.white().texture, shared);
+  const PixelRect sharedSize = device->TextureSize(shared);
+  EXPECT_EQ(sharedSize.width, SpriteStore::kPageSize);
+  EXPECT_EQ(sharedSize.height, SpriteStore::kPageSize);
+
+  struct Case {
+    const char* id;
+    int pixels;
+  };
+  for (const Case c : {Case{"background", 1300}, Case{"panel", 600}}) {
+    const SpriteStore::Region region = store.region(store.Load(c.id));
+    ASSERT_TRUE(region.texture) << c.id;
+    EXPECT_NE(region.texture, shared) << c.id;
+    const PixelRect size = device->TextureSize(region.texture);
+    EXPECT_EQ(size.width, c.pixels + SpriteStore::kPadding) << c.id;
+    EXPECT_EQ(size.height, c.pixels + SpriteStore::kPadding) << c.id;
+    // Texture coordinates are in its own size: the raster spans all but the padding.
+    const float side = static_cast<float>(size.width);
+    EXPECT_FLOAT_EQ(region.u0, 0.5f / side) << c.id;
+    EXPECT_FLOAT_EQ(region.u1, (c.pixels - 0.5f) / side) << c.id;
+    EXPECT_FLOAT_EQ(region.v1, (c.pixels - 0.5f) / side) << c.id;
+  }
+  EXPECT_EQ(store.pageCount(), 3);
   EXPECT_TRUE(errors.empty());
 }
 
