@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/app_lifecycle.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/registries.h"
@@ -112,6 +113,9 @@ class World {
   }
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
 
+  // --- the app's moves to and from the background (raised by the runner) ---
+  AppLifecycle& appLifecycle() { return appLifecycle_; }
+
   // --- tasks ---
   // Starts a task owned by owner: it ends when the owner is destroyed or a cancelled wait is
   // reached, but not when the owner is deactivated.
@@ -198,6 +202,7 @@ class World {
   bool needsCompaction_ = false;
   std::string activeScene_;
   Event<> sceneChanging_;
+  AppLifecycle appLifecycle_;
   std::string pendingScene_;
   bool quitRequested_ = false;
   bool shutDown_ = false;

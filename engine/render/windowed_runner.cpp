@@ -94,6 +94,7 @@ void WindowedRunner::PumpEvents() {
     return Vec2{x * render_->screenWidth(), (1.0f - y) * render_->screenHeight()};
   };
 
+  AppLifecycle& lifecycle = world_->appLifecycle();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -103,6 +104,26 @@ void WindowedRunner::PumpEvents() {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) render_->OutputResized();
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        // A desktop's minimised window is its background: out of sight, and often closed
+        // from there with the session.
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+          lifecycle.Raise(AppLifecycleEvent::DidEnterBackground);
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED && lifecycle.inBackground())
+          lifecycle.Raise(AppLifecycleEvent::DidEnterForeground);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        lifecycle.Raise(AppLifecycleEvent::WillEnterBackground);
+        break;
+      case SDL_APP_DIDENTERBACKGROUND:
+        lifecycle.Raise(AppLifecycleEvent::DidEnterBackground);
+        break;
+      case SDL_APP_WILLENTERFOREGROUND:
+        lifecycle.Raise(AppLifecycleEvent::WillEnterForeground);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        lifecycle.Raise(AppLifecycleEvent::DidEnterForeground);
+        // The time away is no frame: the clock starts again from the return.
+        lastCounter_ = SDL_GetPerformanceCounter();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -10,7 +10,9 @@ class World;
 // Runs a world in the render system's window: each frame pumps the window's events into the
 // world's Input system (if it has one), steps the world by the real time since the last frame,
 // and the render system draws and presents (at the display's rate, through vsync or, without
-// it, a wait). Closing the window ends the run.
+// it, a wait). Closing the window ends the run. The platform's background and foreground
+// signals (a phone's pause and resume, the window minimised and restored) are raised on the
+// world's AppLifecycle.
 class WindowedRunner {
  public:
   // `render` must be a windowed render system added to `world`.

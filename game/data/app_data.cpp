@@ -57,6 +57,10 @@ AppData::AppData(const GameConfig& config, platform::Storage& storage, const pla
 void AppData::Awake() {
   world().KeepAlive(gameObject());
   sceneChanging_ = world().SubscribeSceneChanging([this] { saves_.FinishWrites(); });
+  // A backgrounded app may be ended without another word: the newest record goes to disk now.
+  backgrounding_ = world().appLifecycle().Subscribe([this](engine::AppLifecycleEvent event) {
+    if (event == engine::AppLifecycleEvent::WillEnterBackground) saves_.FinishWrites();
+  });
   userData_ = saves_.LoadData(config_);
   if (!userData_.Language.empty()) ChangeLocale(userData_.Language);
   LoadMissions();

@@ -348,6 +348,7 @@ class AppData : public SingletonBase<AppData> {
   engine::Event<> onChengeResource_;
   // A scene change waits for the player file, as quitting does.
   engine::Subscription sceneChanging_;
+  engine::Subscription backgrounding_;
   double totalNeedGem_ = -1.0;
   double totalNeedGold_ = -1.0;
   bool totalNeedSummed_ = false;
