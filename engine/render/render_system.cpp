@@ -97,6 +97,7 @@ void RenderSystem::Draw(World& world) {
   }
   lastItemCount_ = drawList_.itemCount();
   lastBatchCount_ = drawList_.Flush(*device_);
+  sprites_->EndFrame();
 }
 
 void RenderSystem::DrawFrame(World& world) {

@@ -123,7 +123,12 @@ void SpriteStore::ClearPages() {
 }
 
 SpriteStore::Page& SpriteStore::NewPage(int width, int height, bool shared) const {
-  Page& page = pages_.emplace_back(Page{{}, detail::AtlasPacker(width, height, kPadding), shared});
+  // A released raster's slot is taken again: entries name pages by index.
+  const auto released = std::find_if(pages_.begin(), pages_.end(),
+                                     [](const Page& p) { return !p.shared && !p.texture; });
+  Page fresh{{}, detail::AtlasPacker(width, height, kPadding), shared, frame_};
+  Page& page = !shared && released != pages_.end() ? (*released = std::move(fresh))
+                                                   : pages_.emplace_back(std::move(fresh));
   page.texture = device_->CreateBlankTexture(width, height);
   if (shared && whitePage_ < 0) {
     whitePage_ = static_cast<int>(pages_.size()) - 1;
@@ -287,9 +292,9 @@ bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) const {
   std::optional<PixelRect> rect;
   int page = 0;
   if (width > kPageSize / 2 || height > kPageSize / 2) {
-    NewPage(width, height, false);
-    page = static_cast<int>(pages_.size()) - 1;
-    rect = pages_.back().packer.Insert(raster->w, raster->h);
+    Page& own = NewPage(width, height, false);
+    page = static_cast<int>(&own - pages_.data());
+    rect = own.packer.Insert(raster->w, raster->h);
   } else {
     for (; page < static_cast<int>(pages_.size()); ++page) {
       if (pages_[page].shared) rect = pages_[page].packer.Insert(raster->w, raster->h);
@@ -310,6 +315,27 @@ bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) const {
   entry.rect = *rect;
   if (Opaque(*raster)) opaqueAreas_.push_back({target.texture, area});
   return true;
+}
+
+void SpriteStore::EndFrame() {
+  ++frame_;
+  for (std::size_t i = 0; i < pages_.size(); ++i) {
+    Page& page = pages_[i];
+    if (page.shared || !page.texture || frame_ - page.lastDrawn <= kIdleFrames) continue;
+    device_->DestroyTexture(page.texture);
+    page.texture = {};
+    for (Entry& entry : entries_) {
+      if (entry.page == static_cast<int>(i) && entry.rect.width > 0) {
+        entry.waiting = true;
+        entry.rect = {};
+      }
+    }
+  }
+}
+
+int SpriteStore::pageCount() const {
+  return static_cast<int>(
+      std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture; }));
 }
 
 void SpriteStore::SetRasterPixelsPerUnit(float pixelsPerUnit) {
@@ -341,7 +367,8 @@ SpriteStore::Region SpriteStore::region(Sprite sprite) const {
   if (realised == nullptr) return {};
   const Entry& entry = *realised;
   if (entry.rect.width == 0 || entry.page >= static_cast<int>(pages_.size())) return {};
-  const Page& page = pages_[entry.page];
+  Page& page = pages_[entry.page];
+  if (!page.shared) page.lastDrawn = frame_;
   const float inverseWidth = 1.0f / static_cast<float>(page.packer.width());
   const float inverseHeight = 1.0f / static_cast<float>(page.packer.height());
   // Half a pixel in from the edge, so that linear filtering in the window never blends in the

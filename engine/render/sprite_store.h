@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,8 +24,9 @@ class RenderDevice;
 // and packed into atlas pages (textures of kPageSize pixels), so that most of a scene's sprites
 // share one texture and draw in one batch. A raster more than half a page wide or tall (a
 // background, a panel) gets a texture of its own, of its size: packed with the small ones it
-// would leave most of a page empty. An SVG's own size says its size in the world:
-// kSvgPixelsPerUnit of its pixels make one world unit.
+// would leave most of a page empty; one not drawn for kIdleFrames frames (a loading view's art,
+// a closed popup's panel) gives its texture back and is rasterised again when next drawn. An
+// SVG's own size says its size in the world: kSvgPixelsPerUnit of its pixels make one world unit.
 //
 // Rasterising is most of a scene's loading time, so a sprite is rasterised when it is first
 // drawn or measured in pixels, at the scale of that moment: a scene loaded before its camera
@@ -36,6 +38,8 @@ class SpriteStore {
   // The largest raster, on a texture of its own.
   static constexpr int kMaxRasterSize = 2048;
   static constexpr int kPadding = 2;
+  // About ten seconds of frames.
+  static constexpr std::uint64_t kIdleFrames = 600;
 
   // Where a sprite's pixels are: a page texture and texture coordinates in 0..1.
   struct Region {
@@ -80,7 +84,11 @@ class SpriteStore {
   // changes, not per frame.
   void SetRasterPixelsPerUnit(float pixelsPerUnit);
 
-  int pageCount() const { return static_cast<int>(pages_.size()); }
+  // Ends a drawn frame: textures of their own not drawn for kIdleFrames frames are released.
+  void EndFrame();
+
+  // Atlas textures held now (pages and rasters of their own).
+  int pageCount() const;
   // Rasters made so far, for start-up checks.
   int rasterCount() const { return rasterCount_; }
   const std::string& root() const { return root_; }
@@ -100,6 +108,7 @@ class SpriteStore {
     TextureId texture;
     detail::AtlasPacker packer;
     bool shared = true;
+    std::uint64_t lastDrawn = 0;  // the frame its raster was last drawn (not shared)
   };
 
   // The entry of a sprite, rasterised first if it is waiting; null for an empty sprite.
@@ -129,6 +138,7 @@ class SpriteStore {
   mutable std::vector<OpaqueArea> opaqueAreas_;
   mutable int whitePage_ = -1;  // the shared page holding white_
   mutable int rasterCount_ = 0;
+  mutable std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

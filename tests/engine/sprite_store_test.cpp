@@ -170,6 +170,36 @@ TEST_F(SpriteStoreTest, ALargeRasterGetsATextureOfItsOwnSizeAndSmallOnesShareAPa
   EXPECT_TRUE(errors.empty());
 }
 
+// A loading view's clouds or a closed popup's panel would hold their textures for the rest of
+// the scene: a raster of its own not drawn for a while gives its texture back.
+TEST_F(SpriteStoreTest, ARasterOfItsOwnLeftUndrawnGivesItsTextureBackUntilDrawnAgain) {
+  files.Write("clouds", testing::SquareSvg(700));
+  files.Write("panel", testing::SquareSvg(600));
+  files.Write("a", testing::SquareSvg(64));
+  SpriteStore store(*device, files.root());
+  const Sprite clouds = store.Load("clouds");
+  const Sprite panel = store.Load("panel");
+  const Sprite a = store.Load("a");
+  for (const Sprite s : {clouds, panel, a})
+    ASSERT_TRUE(store.region(s).texture);
+  EXPECT_EQ(store.pageCount(), 3);
+  for (std::uint64_t frame = 0; frame <= SpriteStore::kIdleFrames; ++frame) {
+    EXPECT_TRUE(store.region(panel).texture);  // drawn every frame
+    store.EndFrame();
+  }
+  EXPECT_EQ(store.pageCount(), 2)
+      << "the clouds' texture went; the panel's and the shared page stay";
+  EXPECT_EQ(store.rasterCount(), 3);
+  EXPECT_EQ(store.region(a).texture, store.white().texture);
+
+  const SpriteStore::Region back = store.region(clouds);
+  ASSERT_TRUE(back.texture);
+  EXPECT_EQ(device->TextureSize(back.texture).width, 700 + SpriteStore::kPadding);
+  EXPECT_EQ(store.rasterCount(), 4) << "rasterised again when drawn again";
+  EXPECT_EQ(store.pageCount(), 3);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SpriteStoreTest, ASpriteTooLargeForAPageIsAnError) {
   files.Write("huge", testing::SquareSvg(5000));
   SpriteStore store(*device, files.root());
