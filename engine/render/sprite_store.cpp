@@ -323,6 +323,9 @@ void SpriteStore::EndFrame() {
     Page& page = pages_[i];
     if (page.shared || !page.texture || frame_ - page.lastDrawn <= kIdleFrames) continue;
     device_->DestroyTexture(page.texture);
+    // The texture's id will be reused: what was known of its pixels goes with it.
+    std::erase_if(opaqueAreas_,
+                  [&](const OpaqueArea& area) { return area.texture == page.texture; });
     page.texture = {};
     for (Entry& entry : entries_) {
       if (entry.page == static_cast<int>(i) && entry.rect.width > 0) {

@@ -183,6 +183,9 @@ TEST_F(SpriteStoreTest, ARasterOfItsOwnLeftUndrawnGivesItsTextureBackUntilDrawnA
   for (const Sprite s : {clouds, panel, a})
     ASSERT_TRUE(store.region(s).texture);
   EXPECT_EQ(store.pageCount(), 3);
+  const TextureId cloudsTexture = store.region(clouds).texture;
+  const PixelRect cloudsArea = store.pixelRect(clouds);
+  ASSERT_TRUE(store.IsOpaque(cloudsTexture, cloudsArea)) << "a filled square is opaque";
   for (std::uint64_t frame = 0; frame <= SpriteStore::kIdleFrames; ++frame) {
     EXPECT_TRUE(store.region(panel).texture);  // drawn every frame
     store.EndFrame();
@@ -190,6 +193,7 @@ TEST_F(SpriteStoreTest, ARasterOfItsOwnLeftUndrawnGivesItsTextureBackUntilDrawnA
   EXPECT_EQ(store.pageCount(), 2)
       << "the clouds' texture went; the panel's and the shared page stay";
   EXPECT_EQ(store.rasterCount(), 3);
+  EXPECT_FALSE(store.IsOpaque(cloudsTexture, cloudsArea)) << "nothing is known of a freed id";
   EXPECT_EQ(store.region(a).texture, store.white().texture);
 
   const SpriteStore::Region back = store.region(clouds);
