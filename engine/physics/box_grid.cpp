@@ -54,22 +54,14 @@ void BoxGrid::Build() {
   rows_ = std::min(kMaxCells + 1, static_cast<int>((high.y - low.y) * inverseCell_) + 1);
 
   const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-  cellStart_.assign(cells + 1, 0);
-  cellOf_.resize(pending_.size());
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
-    const Vec2 at = Centre(pending_[i].box);
-    const std::size_t c = static_cast<std::size_t>(Row(at.y)) * static_cast<std::size_t>(columns_) +
-                          static_cast<std::size_t>(Column(at.x));
-    cellOf_[i] = static_cast<std::uint32_t>(c);
-    ++cellStart_[c + 1];
-  }
-  for (std::size_t c = 0; c < cells; ++c)
-    cellStart_[c + 1] += cellStart_[c];
-  sorted_.resize(pending_.size());
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < pending_.size(); ++i)
-    sorted_[fill_[cellOf_[i]]++] = pending_[i];
-  pending_.clear();
+  SortIntoCells(
+      pending_, cells,
+      [this](const Item& item) {
+        const Vec2 at = Centre(item.box);
+        return static_cast<std::size_t>(Row(at.y)) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(Column(at.x));
+      },
+      sorted_, cellStart_, scratch_);
 }
 
 }  // namespace engine

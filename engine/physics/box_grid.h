@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/cell_sort.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -65,8 +66,7 @@ class BoxGrid {
   std::vector<Item> sorted_;              // by cell
   std::vector<Item> large_;               // wider or taller than a cell
   std::vector<std::uint32_t> cellStart_;  // row-major; one past the last cell at the end
-  std::vector<std::uint32_t> cellOf_;     // scratch: each pending item's cell
-  std::vector<std::uint32_t> fill_;       // scratch: each cell's next free place
+  CellSortScratch scratch_;
   Vec2 origin_;
   Vec2 reach_;  // the largest half size of a gridded box: how far a query looks beyond itself
   float inverseCell_ = 1.0f / kCellSize;

@@ -34,24 +34,15 @@ void EnemyGrid::Build() {
   columns_ = std::min(kMaxCells + 1, static_cast<int>((high.x - low.x) * inverseCell_) + 1);
   rows_ = std::min(kMaxCells + 1, static_cast<int>((high.y - low.y) * inverseCell_) + 1);
 
-  // A counting sort: pending entries arrive in registry order and keep it within each cell.
+  // Entries arrive in registry order, and the sort keeps it within each cell.
   const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
-  cellStart_.assign(cells + 1, 0);
-  cellOf_.resize(pending_.size());
-  for (std::size_t i = 0; i < pending_.size(); ++i) {
-    const std::size_t c =
-        static_cast<std::size_t>(Row(pending_[i].at.y)) * static_cast<std::size_t>(columns_) +
-        static_cast<std::size_t>(Column(pending_[i].at.x));
-    cellOf_[i] = static_cast<std::uint32_t>(c);
-    ++cellStart_[c + 1];
-  }
-  for (std::size_t c = 0; c < cells; ++c)
-    cellStart_[c + 1] += cellStart_[c];
-  sorted_.resize(pending_.size());
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (std::size_t i = 0; i < pending_.size(); ++i)
-    sorted_[fill_[cellOf_[i]]++] = pending_[i];
-  pending_.clear();
+  engine::SortIntoCells(
+      pending_, cells,
+      [this](const Entry& entry) {
+        return static_cast<std::size_t>(Row(entry.at.y)) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(Column(entry.at.x));
+      },
+      sorted_, cellStart_, scratch_);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/cell_sort.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -72,8 +73,7 @@ class EnemyGrid {
   std::vector<Entry> pending_;
   std::vector<Entry> sorted_;             // by cell, then by registry order
   std::vector<std::uint32_t> cellStart_;  // row-major; one past the last cell at the end
-  std::vector<std::uint32_t> cellOf_;     // scratch: each pending entry's cell
-  std::vector<std::uint32_t> fill_;       // scratch: each cell's next free slot
+  engine::CellSortScratch scratch_;
   engine::Vec2 origin_;
   float inverseCell_ = 1.0f / kCellSize;
   int columns_ = 0;
