@@ -16,6 +16,7 @@
 #include "app/desktop_services.h"
 #include "app/desktop_store_dialog.h"
 #include "app/engine_demo.h"
+#include "app/startup_loads.h"
 #include "app/startup_timer.h"
 #include "app/ui_gallery.h"
 #include "engine/audio/audio_system.h"
@@ -69,16 +70,33 @@ int main(int argc, char** argv) {
   }
   app::StartupTimer startupTimer(options.headless);
 
-  // The configuration is checked before anything else: a broken one stops the game here,
-  // with every broken rule named, before any scene is built.
-  std::string error;
+  // The configuration, the fonts and the string table load beside the window as it opens. A
+  // broken configuration still stops the game before any scene is built, with every broken
+  // rule named; a broken font list or string table likewise.
   const std::filesystem::path configFolder =
       options.configDir.empty() ? std::filesystem::path(GATEHOLD_SOURCE_DIR) / "assets" / "config"
                                 : std::filesystem::path(options.configDir);
-  const std::unique_ptr<app::DesktopServices> desktop =
-      app::DesktopServices::Create(options.dataDir, configFolder, error);
+  app::StartupLoads loads(
+      options.dataDir, configFolder,
+      std::filesystem::path(GATEHOLD_SOURCE_DIR) / engine::Localization::kTablePath);
+  std::unique_ptr<engine::RenderSystem> renderer =
+      options.headless
+          ? engine::RenderSystem::CreateHeadless(options.windowWidth, options.windowHeight)
+          : engine::RenderSystem::CreateWindowed("Gatehold", options.windowWidth,
+                                                 options.windowHeight);
+  app::StartupLoads::Loaded loaded = loads.Take();
+  const std::unique_ptr<app::DesktopServices> desktop = std::move(loaded.desktop);
   if (desktop == nullptr) {
-    std::fprintf(stderr, "gatehold: %s\n", error.c_str());
+    std::fprintf(stderr, "gatehold: %s\n", loaded.error.c_str());
+    return 1;
+  }
+  if (renderer == nullptr) {
+    std::fprintf(stderr, "gatehold: cannot %s (see the log above)\n",
+                 options.headless ? "create the headless renderer" : "open the window");
+    return 1;
+  }
+  if (loaded.text == nullptr || loaded.strings == nullptr) {
+    std::fprintf(stderr, "gatehold: %s\n", loaded.error.c_str());
     return 1;
   }
   const game::GameServices& services = desktop->services();
@@ -93,35 +111,12 @@ int main(int argc, char** argv) {
   world.AddSystem(std::make_unique<app::ServicePump>(*desktop));
   world.AddSystem(std::make_unique<engine::Input>());
   world.AddSystem(std::make_unique<engine::Physics2D>(world));
-  std::unique_ptr<engine::RenderSystem> renderer =
-      options.headless
-          ? engine::RenderSystem::CreateHeadless(options.windowWidth, options.windowHeight)
-          : engine::RenderSystem::CreateWindowed("Gatehold", options.windowWidth,
-                                                 options.windowHeight);
-  if (renderer == nullptr) {
-    std::fprintf(stderr, "gatehold: cannot %s (see the log above)\n",
-                 options.headless ? "create the headless renderer" : "open the window");
-    return 1;
-  }
   engine::RenderSystem& render = world.AddSystem(std::move(renderer));
   // Text before the interface, which reads the pointer (after input) and sets labels with it.
-  std::unique_ptr<engine::TextRenderer> text = engine::TextRenderer::Create(error);
-  if (text == nullptr) {
-    std::fprintf(stderr, "gatehold: %s\n", error.c_str());
-    return 1;
-  }
-  world.AddSystem(std::move(text));
+  world.AddSystem(std::move(loaded.text));
   world.AddSystem(std::make_unique<engine::UiSystem>());
-  // The string table behind every localised label; a broken table stops the game like a
-  // broken configuration does.
-  std::unique_ptr<engine::Localization> strings = engine::Localization::Load(
-      (std::filesystem::path(GATEHOLD_SOURCE_DIR) / engine::Localization::kTablePath).string(),
-      error);
-  if (strings == nullptr) {
-    std::fprintf(stderr, "gatehold: %s\n", error.c_str());
-    return 1;
-  }
-  world.AddSystem(std::move(strings));
+  // The string table behind every localised label.
+  world.AddSystem(std::move(loaded.strings));
   // A window opens the audio device (without one it logs a line and plays nothing); a headless
   // run never does, and keeps the same bookkeeping.
   world.AddSystem(std::make_unique<engine::AudioSystem>(

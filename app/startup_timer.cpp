@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/process_age.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/home/startup/splash_screen.h"
@@ -10,7 +11,10 @@
 namespace app {
 
 StartupTimer::StartupTimer(bool virtualClock)
-    : start_(Clock::now()), lastFrameEnd_(start_), virtualClock_(virtualClock) {}
+    : StartupTimer(virtualClock, Clock::now() - ProcessAge().value_or(Clock::duration::zero())) {}
+
+StartupTimer::StartupTimer(bool virtualClock, Clock::time_point start)
+    : start_(start), lastFrameEnd_(Clock::now()), virtualClock_(virtualClock) {}
 
 double StartupTimer::Since(Clock::time_point from) const {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -38,7 +42,7 @@ void StartupTimer::AfterFrame(const engine::World& world) {
       buttonMs_ = Since(start_) - waited;
       engine::Log::Info(
           "start-up: the tap-to-start button after {:.0f} ms beyond its {:.0f} ms "
-          "wait",
+          "wait, from the process's start",
           *buttonMs_, splash->tapToStartDelay * 1000.0);
     }
     if (splash->tapped()) tappedAt_ = frameEnd;

@@ -9,14 +9,17 @@ class World;
 
 namespace app {
 
-// The start-up figure the app logs: the real time from set-up to the frame on which the
-// tap-to-start button first shows, beyond the button's own wait, and the real time from the
-// tap to the home scene's first drawn frame. On a virtual clock (headless runs) the wait
-// takes no real time, so nothing is taken off.
+// The start-up figure the app logs: the real time from the process's start to the end of the
+// drawn frame on which the tap-to-start button first shows, beyond the button's own wait, and
+// the real time from the tap to the home scene's first drawn frame. On a virtual clock
+// (headless runs) the wait takes no real time, so nothing is taken off.
 class StartupTimer {
  public:
-  // Starts counting now: build it before the set-up.
+  using Clock = std::chrono::steady_clock;
+
+  // Counts from the process's start (ProcessAge), or from now where the system does not say.
   explicit StartupTimer(bool virtualClock);
+  StartupTimer(bool virtualClock, Clock::time_point start);
 
   // Call after every drawn frame until done(); each call looks at the first scene or the home.
   void AfterFrame(const engine::World& world);
@@ -26,7 +29,6 @@ class StartupTimer {
   std::optional<double> homeMilliseconds() const { return homeMs_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   double Since(Clock::time_point from) const;
 
   Clock::time_point start_;

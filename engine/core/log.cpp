@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -15,6 +16,13 @@ Log::Sink& CurrentSink() {
 Event<LogLevel, std::string_view>& Listeners() {
   static Event<LogLevel, std::string_view> listeners;
   return listeners;
+}
+
+// Lines may come from the start-up's loading thread while the main thread logs too. Recursive:
+// a listener or sink may log.
+std::recursive_mutex& WriteMutex() {
+  static std::recursive_mutex mutex;
+  return mutex;
 }
 
 }  // namespace
@@ -32,6 +40,7 @@ std::string_view Log::LevelPrefix(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view line) {
+  const std::lock_guard lock(WriteMutex());
   Listeners().Invoke(level, line);
   if (auto& sink = CurrentSink()) {
     sink(level, line);
@@ -43,10 +52,12 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 Subscription Log::Listen(Sink listener) {
+  const std::lock_guard lock(WriteMutex());
   return Listeners().Add(std::move(listener));
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+  const std::lock_guard lock(WriteMutex());
   return std::exchange(CurrentSink(), std::move(sink));
 }
 

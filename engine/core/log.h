@@ -14,7 +14,8 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 // The engine's log. Lines go to standard error unless a sink is installed (tests capture them).
-// Nothing secret may be passed here: log lines end up in bug reports.
+// Nothing secret may be passed here: log lines end up in bug reports. Lines may be written from
+// any thread, one whole line at a time; sinks and listeners run under that lock.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/home/startup/splash_screen.h"
 #include "game/scenes/scene_list.h"
 #include "tests/game/home/home_fixture.h"
@@ -46,6 +48,23 @@ TEST(StartupTimer, ARunStartedOnTheHomeTimesNothing) {
   EXPECT_TRUE(timer.done());
   EXPECT_FALSE(timer.buttonMilliseconds().has_value());
   EXPECT_FALSE(timer.homeMilliseconds().has_value());
+}
+
+// The figure counts from the process's start, not from when the timer was made: set-up before
+// it (loading the program, the window) counts against the start-up.
+TEST(StartupTimer, CountsFromTheGivenStart) {
+  game::testing::HomeBoot boot;
+  game::UserData player = boot.NewPlayer();
+  player.Language = "en";
+  boot.SavePlayer(player);
+  StartupTimer timer(/*virtualClock=*/true,
+                     StartupTimer::Clock::now() - std::chrono::milliseconds(500));
+  boot.Start();
+  game::SplashScreen& splash = *boot.world.FindObjectOfType<game::SplashScreen>();
+  boot.world.AdvanceRealTime(splash.tapToStartDelay + 0.1);
+  timer.AfterFrame(boot.world);
+  ASSERT_TRUE(timer.buttonMilliseconds().has_value());
+  EXPECT_GE(*timer.buttonMilliseconds(), 500.0);
 }
 
 }  // namespace
