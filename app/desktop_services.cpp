@@ -118,6 +118,9 @@ DesktopServices::DesktopServices(std::filesystem::path dataFolder, game::GameCon
   if (const int removed = parts_->storage.RemoveStaleTemporaryFiles(); removed > 0) {
     engine::Log::Info("storage: removed {} temporary file(s) of interrupted writes", removed);
   }
+  // The data store's check of the folder at its load is answered from this probe: made here,
+  // on the start-up's loading thread, its disk sync is not waited for before the first frame.
+  parts_->storage.ProbeAhead();
   services_ = std::make_unique<game::GameServices>(
       game::GameServices{config_, parts_->storage, parts_->clock, parts_->device,
                          parts_->gameAnalytics, parts_->appAnalytics, parts_->notifications,

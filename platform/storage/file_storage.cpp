@@ -185,8 +185,12 @@ Result<std::string> FileStorage::MoveAside(std::string_view name) {
                                           path.string(), kMaxMoveAsideAttempts)};
 }
 
+void FileStorage::ProbeAhead() {
+  probedAhead_ = Probe();
+}
+
 Status FileStorage::CheckWritable() {
-  Status checked = Probe();
+  Status checked = probedAhead_ ? *std::exchange(probedAhead_, std::nullopt) : Probe();
   knownUnwritable_ = !checked.ok();
   return checked;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 
 #include "platform/storage/storage.h"
 
@@ -31,6 +32,10 @@ class FileStorage final : public Storage {
   // below it (only names of the form Replace makes; never a link) and returns how many went.
   // Meant for start-up, before anything of this run writes.
   int RemoveStaleTemporaryFiles();
+  // Probes the folder now, as CheckWritable does; the next CheckWritable answers from this
+  // probe at once. The desktop start-up probes on its loading thread, so that the probe's disk
+  // sync is not waited for on the main thread before the first frame.
+  void ProbeAhead();
 
  private:
   Status ReplaceFile(std::string_view name, std::string_view content);
@@ -40,6 +45,7 @@ class FileStorage final : public Storage {
   // Replace may run on the save writer's thread while the main thread writes other files.
   std::atomic<int> failedReplaceCount_ = 0;
   std::atomic<bool> knownUnwritable_ = false;
+  std::optional<Status> probedAhead_;
 };
 
 }  // namespace platform

@@ -232,6 +232,23 @@ TEST(FileStorage, CheckWritableMakesTheFolderAndLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "new" / "data"));
 }
 
+// The start-up probes ahead on its loading thread; the data store's check then takes that
+// answer, once: the check after it probes the folder as it is then.
+TEST(FileStorage, CheckWritableAnswersOnceFromAProbeAhead) {
+  TemporaryFolder folder;
+  const std::filesystem::path inTheWay = folder.path() / "in-the-way";
+  std::FILE* file = std::fopen(inTheWay.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+  FileStorage storage(inTheWay / "data");
+  storage.ProbeAhead();
+  std::filesystem::remove(inTheWay);
+  EXPECT_FALSE(storage.CheckWritable().ok());  // the folder as it was at the probe
+  EXPECT_TRUE(storage.knownUnwritable());
+  EXPECT_TRUE(storage.CheckWritable().ok());  // probed again: the folder can be made now
+  EXPECT_FALSE(storage.knownUnwritable());
+}
+
 TEST(FileStorage, CheckWritableNamesTheFolderItCannotWriteWhereNoFileIsFound) {
   TemporaryFolder folder;
   // A file where the folder should be: it can never be made (whoever runs the test).
