@@ -76,34 +76,48 @@ void BM_EnemiesWalk(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
-// The same walk without the engine: positions, rotations and targets in arrays.
+// The same walk without the engine: positions, rotations, targets and headings in arrays. As
+// the game's walk does, a heading is worked out once per point and the turn stops once it
+// leaves the rotation where it is.
 void BM_FloorWalk(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
+  const auto n = static_cast<std::size_t>(count);
   const std::vector<game::Paths> paths = MakePaths();
-  std::vector<engine::Vec2> position(static_cast<std::size_t>(count));
-  std::vector<float> rotation(static_cast<std::size_t>(count), 0.0f);
-  std::vector<int> index(static_cast<std::size_t>(count), 0);
-  std::vector<int> pathOf(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    pathOf[static_cast<std::size_t>(i)] = i % kPaths;
-    position[static_cast<std::size_t>(i)] =
-        paths[static_cast<std::size_t>(i % kPaths)].pathPoints[0];
+  std::vector<engine::Vec2> position(n);
+  std::vector<float> rotation(n, 0.0f);
+  std::vector<int> index(n, 0);
+  std::vector<int> pathOf(n);
+  std::vector<int> headingFor(n, -1);
+  std::vector<float> heading(n, 0.0f);
+  std::vector<char> settled(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    pathOf[i] = static_cast<int>(i % kPaths);
+    position[i] = paths[i % kPaths].pathPoints[0];
   }
   const float step = static_cast<float>(engine::Time::kFixedDeltaTime);
   bench::Measured measured(state);
   for (auto _ : state) {
-    for (std::size_t i = 0; i < position.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
       const auto& points = paths[static_cast<std::size_t>(pathOf[i])].pathPoints;
-      const engine::Vec2 target = points[static_cast<std::size_t>(index[i])];
+      const int point = index[i];
+      const engine::Vec2 target = points[static_cast<std::size_t>(point)];
       const engine::Vec2 at = position[i];
-      if (engine::Distance(at, target) < 0.1f && index[i] + 1 < static_cast<int>(points.size())) {
+      if (engine::Distance(at, target) < 0.1f && point + 1 < static_cast<int>(points.size())) {
         ++index[i];
+      }
+      const engine::Vec2 d = target - at;
+      if (headingFor[i] != point) {
+        headingFor[i] = point;
+        heading[i] = std::atan2(d.y, d.x) / engine::kDegreesToRadians;
+        settled[i] = 0;
       }
       position[i] = game::enemy_motion::StepTowards(
           at, target, game::enemy_motion::EffectiveSpeed(kSpeed, 0, 0) * step);
-      const engine::Vec2 d = target - at;
-      rotation[i] = game::enemy_motion::TurnTowards(
-          rotation[i], std::atan2(d.y, d.x) / engine::kDegreesToRadians, 5.0f * step);
+      if (settled[i] == 0 && d.SquaredLength() > 0.0f) {
+        const float turned = game::enemy_motion::TurnTowards(rotation[i], heading[i], 5.0f * step);
+        settled[i] = turned == rotation[i] ? 1 : 0;
+        rotation[i] = turned;
+      }
     }
     benchmark::DoNotOptimize(position.data());
     benchmark::DoNotOptimize(rotation.data());

@@ -9,6 +9,7 @@
 #include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_motion.h"
 #include "game/battle/path_manager.h"
+#include "game/battle/plain_pose.h"
 #include "game/battle/poolable_object.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void BaseEnemy::Init(const EnemyData& data, int pathNumber) {
     transform().SetRotation(Degrees(points[1] - transform().position().xy()));
   }
   transform().SetLocalScale(engine::Vec3::One());
+  walk_ = {};
   isShirink_ = false;
   shirinkDamageMultiplier_ = 0.0f;
   shirinkPercent_ = 0.0f;
@@ -75,9 +77,11 @@ void BaseEnemy::Move() {
   const auto& points = pathManager != nullptr ? pathManager->GetPaths(pathNumber_) : kNoPath;
   if (points.empty()) return;
   indexOfPath_ = std::clamp(indexOfPath_, 0, static_cast<int>(points.size()) - 1);
-  const engine::Vec2 target = points[static_cast<std::size_t>(indexOfPath_)];
-  // Read once: under the enemy parent each read multiplies out the parent's matrix.
-  const engine::Vec3 here = transform().position();
+  const int point = indexOfPath_;
+  const engine::Vec2 target = points[static_cast<std::size_t>(point)];
+  PlainPose pose(transform());
+  // Read once: under turned or moved ancestors each read multiplies out their matrices.
+  const engine::Vec3 here = pose.position();
   const engine::Vec2 position = here.xy();
   if (engine::Distance(position, target) < kReachDistance) {
     if (indexOfPath_ == static_cast<int>(points.size()) - 1) {
@@ -91,11 +95,24 @@ void BaseEnemy::Move() {
     // The rest of this step still heads for the point just reached.
     ++indexOfPath_;
   }
+  // A walk heads straight for its point, so the way to it stays the same from step to step:
+  // it is worked out again only for a new point or once something else moved the enemy (or
+  // its parent).
+  if (point != walk_.point || !(here == walk_.position)) {
+    walk_.point = point;
+    walk_.heading = Degrees(target - position);
+    walk_.settled = false;
+  }
   const engine::Vec2 moved = enemy_motion::StepTowards(position, target, Speed() * step);
-  transform().SetPosition({moved.x, moved.y, here.z});
-  if ((target - position).SquaredLength() > 0.0f) {
-    transform().SetRotation(enemy_motion::TurnTowards(
-        transform().rotation(), Degrees(target - position), kTurnRate * step));
+  walk_.position = {moved.x, moved.y, here.z};
+  pose.SetPosition(walk_.position);
+  if (walk_.settled && pose.rotation() != walk_.rotation) walk_.settled = false;
+  if (!walk_.settled && (target - position).SquaredLength() > 0.0f) {
+    const float current = pose.rotation();
+    walk_.rotation = enemy_motion::TurnTowards(current, walk_.heading, kTurnRate * step);
+    pose.SetRotation(walk_.rotation);
+    // Turned as far as floats go: every further turn would leave it where it is.
+    walk_.settled = walk_.rotation == current;
   }
 }
 

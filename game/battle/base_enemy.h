@@ -104,6 +104,17 @@ class BaseEnemy : public engine::Component, public IKillable {
   bool isShirink_ = false;
   float shirinkDamageMultiplier_ = 0.0f;
   float shirinkPercent_ = 0.0f;
+  // What the walk left behind in the last step, so that the next one can tell whether someone
+  // else moved or turned the enemy since. Under a plain parent a pose reads back as written;
+  // under any other, rounding makes every step work the heading out afresh.
+  struct Walk {
+    int point = -1;        // the path point the heading is for
+    float heading = 0.0f;  // degrees, towards that point
+    bool settled = false;  // turned onto the heading as far as it goes
+    engine::Vec3 position{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f};  // world
+    float rotation = 0.0f;                                                       // world
+  };
+  Walk walk_;
   // The battle's paths, taken at Init so that each step need not look the battle up.
   engine::Ref<PathManager> pathManager_;
   // Where the enemy registry lists this enemy, so that leaving it is one step.

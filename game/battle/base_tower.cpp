@@ -12,6 +12,7 @@
 #include "game/battle/battle_context.h"
 #include "game/battle/enemy_manager.h"
 #include "game/battle/path_manager.h"
+#include "game/battle/plain_pose.h"
 #include "game/battle/poolable_object.h"
 #include "game/battle/spawn_manger.h"
 #include "game/data/app_data.h"
@@ -92,7 +93,7 @@ void BaseTower::FindNearestEnemy() {
   battle->enemyManager->ForEachNear(origin, reach, [&](BaseEnemy& enemy, std::uint32_t order) {
     if (!OnField(enemy)) return;
     if (targetType != MoveType::Gournd_Air && targetType != enemy.GetMoveType()) return;
-    const engine::Vec2 at = enemy.transform().position().xy();
+    const engine::Vec2 at = PlainPose::PositionOf(enemy.transform()).xy();
     if ((at - origin).SquaredLength() > rangeSquared) return;
     // The path distance is asked only for enemies already in range.
     const float distance = paths.GetDistanceToEnd(enemy.PathNumber(), at, enemy.IndexOfPath());

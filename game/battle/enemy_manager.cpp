@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "game/battle/battle_context.h"
+#include "game/battle/plain_pose.h"
 #include "game/battle/wave_manager.h"
 
 namespace game {
@@ -68,7 +69,8 @@ void EnemyManager::SyncGrid() {
     BaseEnemy* enemy = enemies_[i].get();
     if (enemy == nullptr) continue;
     fastest = std::max(fastest, enemy->BaseSpeed());
-    grid_.Add(enemies_[i], static_cast<std::uint32_t>(i), enemy->transform().position().xy());
+    grid_.Add(enemies_[i], static_cast<std::uint32_t>(i),
+              PlainPose::PositionOf(enemy->transform()).xy());
   }
   grid_.Build();
   // Every enemy may still walk once in this step (a slow only shortens the walk); the margin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/battle/enemy_motion.h"
 #include "tests/game/battle/battle_fixture.h"
 
@@ -137,6 +139,57 @@ TEST(BaseEnemy, WalksToTheGateInTheExpectedStepsAndNeverCirclesItsPoint) {
   EXPECT_EQ(fast.battle->gateHits, 0);
   fast.world.StepFixed(1);
   EXPECT_EQ(fast.battle->gateHits, 1);
+}
+
+TEST(BaseEnemy, AfterBeingMovedOrTurnedElsewhereItHeadsForItsPointFromWhereItIs) {
+  // 2 units per second on a long road along x: long since turned onto the road.
+  EnemyFixture f(2.0f, {{0, 0}, {100, 0}});
+  f.world.StepFixed(200);
+  EXPECT_NEAR(f.enemy->transform().rotation(), 0.0f, 1e-4f);
+  const float towardsPoint = std::atan2(-10.0f, 50.0f) / engine::kDegreesToRadians;
+
+  // Carried off the road, as a tween would: it heads for the point from there.
+  f.enemy->transform().SetPosition({50, 10, 0});
+  f.world.StepFixed(200);
+  EXPECT_NEAR(f.enemy->transform().rotation(), towardsPoint, 1e-3f);
+  const engine::Vec2 at = f.enemy->transform().position().xy();
+  EXPECT_NEAR(at.y, 10.0f - (at.x - 50.0f) / 5.0f, 1e-3f);
+
+  // Turned by someone else: it turns back.
+  f.enemy->transform().SetRotation(90.0f);
+  f.world.StepFixed(200);
+  EXPECT_NEAR(f.enemy->transform().rotation(), towardsPoint, 1e-3f);
+
+  // Its parent moved: the way to the point is worked out from the new place.
+  f.spawner->enemyParent->transform().SetPosition({0, -10, 0});
+  const engine::Vec2 from = f.enemy->transform().position().xy();
+  f.world.StepFixed(300);
+  const engine::Vec2 way = engine::Vec2{100, 0} - from;
+  EXPECT_NEAR(f.enemy->transform().rotation(), std::atan2(way.y, way.x) / engine::kDegreesToRadians,
+              1e-3f);
+}
+
+TEST(BaseEnemy, UnderATurnedScaledParentItWalksTheRoadAsUnderAPlainOne) {
+  const std::vector<engine::Vec2> road = {{0, 0}, {6, 0}, {6, 4}, {-2, 9}};
+  EnemyFixture plain(3.0f, road);
+  EnemyFixture turned(3.0f, road);
+  engine::Transform& parent = turned.spawner->enemyParent->transform();
+  parent.SetPosition({3, -2, 0});
+  parent.SetRotation(30.0f);
+  parent.SetLocalScale({2, 2, 1});
+  turned.enemy->transform().SetPosition({0, 0, 0});
+  turned.enemy->transform().SetRotation(0.0f);
+  for (int s = 0; s < 40; ++s) {
+    plain.world.StepFixed(5);
+    turned.world.StepFixed(5);
+    const engine::Vec2 a = plain.enemy->transform().position().xy();
+    const engine::Vec2 b = turned.enemy->transform().position().xy();
+    ASSERT_NEAR(a.x, b.x, 1e-3f) << s;
+    ASSERT_NEAR(a.y, b.y, 1e-3f) << s;
+    ASSERT_NEAR(plain.enemy->transform().rotation(), turned.enemy->transform().rotation(), 1e-2f)
+        << s;
+  }
+  EXPECT_EQ(plain.enemy->IndexOfPath(), 3);
 }
 
 TEST(BaseEnemy, AtAFallenGateTheEnemyHoldsUntilItMayPass) {
