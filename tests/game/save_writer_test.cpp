@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "game/data/config/game_config.h"
 #include "game/data/save/save_crypto.h"
 #include "game/data/save/save_system.h"
 #include "platform/storage/fake_storage.h"
@@ -87,6 +88,41 @@ TEST(SaveWriter, AFailedWriteIsRetriedWithTheNextRecordAndSaidOnce) {
   EXPECT_EQ(KillsOnDisk(storage), 5);
   EXPECT_EQ(saves.failedWrites(), 4);
   EXPECT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+}
+
+// A returning player's file becomes the session's backup on a writer of its own, so the load
+// does not wait for that synced replace; the backup is on disk once the writes are finished.
+TEST(SaveWriter, TheBackupOfAReturningPlayerIsKeptInTheBackground) {
+  TempFolder folder;
+  platform::FileStorage storage(folder.path);
+  ASSERT_TRUE(SaveSystem(storage).SaveData(PlayerWithKills(7)));
+  const std::string asRead = storage.Read(SaveSystem::kSavePath).value();
+  SaveSystem saves(storage);
+  saves.WriteInBackground();
+  EXPECT_EQ(saves.LoadData(GameConfig{}).KillEnemies.at(0).count, 7);
+  EXPECT_TRUE(saves.FinishWrites(kWait));
+  // The file as it read whole (the load then completed the record and saved it anew).
+  EXPECT_EQ(storage.Read(SaveSystem::kSaveBackupPath).value(), asRead);
+}
+
+TEST(SaveWriter, ABackupThatCannotBeWrittenIsSaidOnceAndThePlayerStillLoads) {
+  TempFolder folder;
+  platform::FileStorage storage(folder.path);
+  ASSERT_TRUE(SaveSystem(storage).SaveData(PlayerWithKills(7)));
+  // A folder where the backup goes: no file can replace it.
+  std::filesystem::create_directories(folder.path / SaveSystem::kSaveBackupPath / "in-the-way");
+  std::vector<std::string> lines;
+  const engine::Log::Sink previous = engine::Log::SetSink(
+      [&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+  SaveSystem saves(storage);
+  saves.WriteInBackground();
+  const UserData loaded = saves.LoadData(GameConfig{});
+  EXPECT_TRUE(saves.FinishWrites(kWait)) << "the player file is not the backup";
+  EXPECT_TRUE(saves.FinishWrites(kWait));
+  engine::Log::SetSink(previous);
+  EXPECT_EQ(loaded.KillEnemies.at(0).count, 7);
+  ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find("could not keep a backup"), std::string::npos) << lines[0];
 }
 
 // A child process saves kill after kill and says which records it has seen reach the disk;

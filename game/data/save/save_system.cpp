@@ -1,5 +1,7 @@
 #include "game/data/save/save_system.h"
 
+#include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -104,9 +106,38 @@ void SaveSystem::TakeWriterReport() {
   if (report.written > 0 || report.failed > 0) writesFailing_ = report.lastFailed;
 }
 
+void SaveSystem::KeepBackup(const std::string& content) {
+  if (writer_ == nullptr) {
+    if (const platform::Status kept = storage_.Replace(kSaveBackupPath, content);
+        !kept && dataFolderWritable_) {
+      Log::Warning("save: could not keep a backup of the player file: {}", kept.error().message);
+    }
+    return;
+  }
+  // Off the start-up's path: the backup's synced replace would hold the first frame.
+  if (backupWriter_ == nullptr) {
+    backupWriter_ = std::make_unique<SaveWriter>(storage_, std::string(kSaveBackupPath));
+  }
+  backupWriter_->Submit(content);
+}
+
+void SaveSystem::TakeBackupReport() {
+  const SaveWriter::Report report = backupWriter_->TakeReport();
+  if (report.failed > 0 && dataFolderWritable_) {
+    Log::Warning("save: could not keep a backup of the player file: {}", report.error);
+  }
+}
+
 bool SaveSystem::FinishWrites(std::chrono::milliseconds timeout) {
   if (writer_ == nullptr) return !writesFailing_;
-  const bool finished = writer_->Flush(timeout);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  if (backupWriter_ != nullptr) {
+    backupWriter_->Flush(timeout);
+    TakeBackupReport();
+  }
+  const bool finished = writer_->Flush(std::max(
+      std::chrono::milliseconds::zero(), std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             deadline - std::chrono::steady_clock::now())));
   TakeWriterReport();
   if (!finished) {
     Log::Warning("save: {} is still being written after {} ms", kSavePath, timeout.count());
@@ -199,6 +230,11 @@ UserData SaveSystem::Finish(UserData user, const GameConfig& config, bool write)
 }
 
 UserData SaveSystem::LoadData(const GameConfig& config) {
+  // The backup is read and moved below: a backup still being written goes to disk first.
+  if (backupWriter_ != nullptr) {
+    backupWriter_->Flush(kFinishTimeout);
+    TakeBackupReport();
+  }
   CheckDataFolder();
   MigrationUserData();
 
@@ -211,11 +247,7 @@ UserData SaveSystem::LoadData(const GameConfig& config) {
       switch (ReadRecord(*json, kSavePath, "UserData", user)) {
         case Reading::Clean:
           // The file just proved readable: it becomes the backup for this session.
-          if (const platform::Status kept = storage_.Replace(kSaveBackupPath, *content);
-              !kept && dataFolderWritable_) {
-            Log::Warning("save: could not keep a backup of the player file: {}",
-                         kept.error().message);
-          }
+          KeepBackup(*content);
           return Finish(std::move(user), config, /*write=*/false);
         case Reading::FieldErrors:
           // Most of the progress is there, so it is played; but the backup keeps the last

@@ -51,7 +51,8 @@ class SaveSystem {
   bool SaveData(const UserData& userData);
 
   // From now on the player file is written by a thread of its own (SaveWriter), so that a
-  // save never waits on the disk. The game turns it on once; tests keep the plain writes.
+  // save never waits on the disk, and so is the session's backup that LoadData keeps (by a
+  // second writer). The game turns it on once; tests keep the plain writes.
   void WriteInBackground();
   // Waits, at most `timeout`, for the newest player record to be on disk; true when it is
   // (also when there is no background writer and the last write succeeded).
@@ -91,6 +92,11 @@ class SaveSystem {
   UserData Finish(UserData user, const GameConfig& config, bool write);
   // Counts and logs what the background writer did since the last look.
   void TakeWriterReport();
+  // Makes `content` (a player file that just read whole) the backup: on the backup writer
+  // with background writes on, else at once. A failure is logged (when it is not just the
+  // unwritable folder the start-up already named).
+  void KeepBackup(const std::string& content);
+  void TakeBackupReport();
   void WriteFailed(std::string_view name, const std::string& error);
 
   platform::Storage& storage_;
@@ -101,8 +107,9 @@ class SaveSystem {
   // Set while writes keep failing, so that a full disk is one log line, not one per kill.
   bool writesFailing_ = false;
   int failedWrites_ = 0;
-  // Last: it stops (writing what is pending) before the state above goes.
+  // Last: they stop (writing what is pending) before the state above goes.
   std::unique_ptr<SaveWriter> writer_;
+  std::unique_ptr<SaveWriter> backupWriter_;  // made when a backup is kept in the background
 };
 
 }  // namespace game
