@@ -202,7 +202,12 @@ void BaseEnemy::Revive() {
             kReviveSeconds)
       .SetEase(engine::Ease::OutQuad)
       .OnComplete([self] {
-        if (BaseEnemy* enemy = self.get()) enemy->isDead_ = false;
+        BaseEnemy* enemy = self.get();
+        if (enemy == nullptr) return;
+        enemy->isDead_ = false;
+        // Back on the field somewhere the registry's grid did not see it walk to.
+        BattleContext* battle = BattleContext::Instance(enemy->world());
+        if (battle != nullptr && battle->enemyManager) battle->enemyManager->EnemyMoved();
       });
 }
 

@@ -33,7 +33,6 @@ void EnemyManager::RemoveEnemy(BaseEnemy& enemy) {
   enemy.registrySlot_ = BaseEnemy::kNotListed;
   ++holes_;
   --listed_;
-  gridStep_ = kNoStep;
   // Holes cost the walks over the list; once they are half of it, they go.
   if (holes_ * 2 > enemies_.size()) Compact();
   if (listed_ != 0) return;
@@ -52,7 +51,10 @@ void EnemyManager::Compact() const {
 
 void EnemyManager::SyncGrid() {
   const engine::Time& time = world().time();
-  if (time.inFixedStep() && gridStep_ == time.fixedStepCount()) return;
+  if (time.inFixedStep() && gridStep_ != kNoStep && time.fixedStepCount() >= gridStep_ &&
+      time.fixedStepCount() - gridStep_ < kGridSteps) {
+    return;
+  }
   grid_.Clear();
   float fastest = 0.0f;
   // The enemies and their objects lie apart on the heap: fetch some entries ahead.
@@ -73,10 +75,10 @@ void EnemyManager::SyncGrid() {
               PlainPose::PositionOf(enemy->transform()).xy());
   }
   grid_.Build();
-  // Every enemy may still walk once in this step (a slow only shortens the walk); the margin
-  // keeps rounding on the safe side.
+  // Every enemy may still walk once in this step and once in each step the grid serves after it
+  // (a slow only shortens the walk); the margin keeps rounding on the safe side.
   constexpr float kMargin = 1e-3f;
-  grid_.SetReach(fastest * time.fixedDeltaTime() + kMargin);
+  grid_.SetReach(fastest * time.fixedDeltaTime() * static_cast<float>(kGridSteps) + kMargin);
   gridStep_ = time.inFixedStep() ? time.fixedStepCount() : kNoStep;
 }
 

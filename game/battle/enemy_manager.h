@@ -17,10 +17,12 @@ namespace game {
 // clear and applies the shrink effect and the revive push-back to everyone.
 //
 // It also answers "who is near here" from a grid of the listed enemies by position, so that a
-// tower's search does not walk the whole field. Within a fixed step the grid is built once, at
-// the first search: enemies walk at most their speed in a step, and the search looks that much
-// further; an enemy moved any other way in a step (sent back to its path start) tells the
-// registry through EnemyMoved. Outside a fixed step every search reads the field afresh.
+// tower's search does not walk the whole field. The grid is built at the first search of a
+// fixed step and kept for kGridSteps fixed steps: enemies walk at most their speed in a step,
+// and a search looks that many steps' walk further. An enemy moved any other way (sent back to
+// its path start, pushed back by a revive) tells the registry through EnemyMoved, and a new
+// enemy makes the next search read the field; one that left is no longer visited. Outside a
+// fixed step every search reads the field afresh.
 class EnemyManager : public engine::Component {
  public:
   const std::vector<engine::Ref<BaseEnemy>>& Enemies() const {
@@ -49,11 +51,18 @@ class EnemyManager : public engine::Component {
   void ForEachNear(engine::Vec2 centre, float radius, Visit&& visit) {
     SyncGrid();
     grid_.ForEachNear(centre, radius, [&visit](const EnemyGrid::Entry& entry) {
-      if (BaseEnemy* enemy = entry.enemy.get()) visit(*enemy, entry.order);
+      BaseEnemy* enemy = entry.enemy.get();
+      if (enemy != nullptr && enemy->registrySlot_ != BaseEnemy::kNotListed) {
+        visit(*enemy, entry.order);
+      }
     });
   }
   // An enemy was moved other than by walking (a teleport): the next search reads the field.
   void EnemyMoved() { gridStep_ = kNoStep; }
+
+  // Fixed steps a grid serves: one frame's at the fastest game speed, so that a crowded
+  // fast-forwarded battle sorts its field once a frame.
+  static constexpr std::uint64_t kGridSteps = 5;
 
  private:
   static constexpr std::uint64_t kNoStep = std::numeric_limits<std::uint64_t>::max();
@@ -70,7 +79,7 @@ class EnemyManager : public engine::Component {
   mutable std::size_t holes_ = 0;
   std::size_t listed_ = 0;
   EnemyGrid grid_;
-  std::uint64_t gridStep_ = kNoStep;
+  std::uint64_t gridStep_ = kNoStep;  // the fixed step the grid was built in
   bool activeShirink_ = false;
   float damagePercentShirink_ = 0.0f;
   float shirinkPercent_ = 0.0f;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "game/battle/enemy_manager.h"
 #include "game/battle/enemy_motion.h"
 #include "tests/game/battle/battle_fixture.h"
 
@@ -233,6 +236,52 @@ TEST(BaseEnemy, RestartSendsAWalkingEnemyBackAndHidesItFromTowersBriefly) {
   EXPECT_TRUE(f.enemy->IsRestart());
   f.world.StepFixed(26);
   EXPECT_FALSE(f.enemy->IsRestart());
+}
+
+// Asks the registry, inside a fixed step, who stands within `radius` of `centre`, when armed.
+class Prober : public engine::Component {
+ public:
+  EnemyManager* registry = nullptr;
+  engine::Vec2 centre;
+  float radius = 0.0f;
+  bool armed = false;
+  std::vector<BaseEnemy*> found;
+
+ protected:
+  void FixedUpdate() override {
+    if (!armed) return;
+    armed = false;
+    found.clear();
+    registry->ForEachNear(centre, radius, [&](BaseEnemy& enemy, std::uint32_t) {
+      if ((enemy.transform().position().xy() - centre).Length() <= radius) found.push_back(&enemy);
+    });
+  }
+};
+
+// A grid serves a few steps; an enemy pushed back by a revive lands where no walk took it, and
+// the next search finds it there, however recently the grid was built.
+TEST(EnemyManager, ASearchFindsAPushedBackEnemyWhereItLanded) {
+  EnemyFixture f(0.5f, {{0, 0}, {100, 0}});
+  auto& prober = f.world.CreateObject("Prober").AddComponent<Prober>();
+  prober.registry = f.registry;
+  f.world.StepFixed(1);  // on its way to point 1
+  f.enemy->transform().SetPosition({50, 0, 0});
+  f.world.StepFixed(1);
+  f.registry->Revive();
+  // Build a grid near the push-back's end, a few steps before it ends, then no search until
+  // the enemy is back on its feet.
+  ASSERT_TRUE(f.world.StepUntil([&] { return f.enemy->transform().position().x < 35.2f; }, 60));
+  const engine::Vec2 landing{35.0f, 0.0f};
+  prober.centre = landing;
+  prober.radius = 0.05f;
+  prober.armed = true;
+  f.world.StepFixed(1);
+  EXPECT_TRUE(prober.found.empty());
+  ASSERT_TRUE(f.world.StepUntil([&] { return !f.enemy->IsDead(); }, 10));
+  EXPECT_NEAR(f.enemy->transform().position().x, landing.x, 0.02f);
+  prober.armed = true;
+  f.world.StepFixed(1);
+  EXPECT_EQ(prober.found, std::vector<BaseEnemy*>{f.enemy});
 }
 
 TEST(EnemyManager, ShrinkAppliesToNewcomersAndEndsForAll) {

@@ -159,5 +159,94 @@ TEST(TowerTargeting, SearchesLaterInAStepSeeWhereEnemiesWalkedTo) {
   }
 }
 
+// Every few steps something other than a walk happens to the field, in turn from a list.
+enum class Upset { SendBack, PushBackAll, Kill, Arrive };
+
+class Trouble : public engine::Component {
+ public:
+  TowerScene* scene = nullptr;
+  int period = 7;
+  std::vector<Upset> upsets;
+  engine::Random random{11};
+  int step = 0;
+
+ protected:
+  void FixedUpdate() override {
+    ++step;
+    const auto& enemies = scene->registry->Enemies();
+    if (enemies.empty() || upsets.empty() || step % period != 0) return;
+    const auto pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(enemies.size())));
+    BaseEnemy* enemy = enemies[pick].get();
+    if (enemy == nullptr) return;
+    switch (upsets[static_cast<std::size_t>(step / period) % upsets.size()]) {
+      case Upset::SendBack:
+        enemy->ReStart();
+        break;
+      case Upset::PushBackAll:
+        scene->registry->Revive();
+        break;
+      case Upset::Kill:
+        enemy->TakeDamge(1000.0f);
+        break;
+      case Upset::Arrive:
+        scene->Enemy(enemy->transform().position(), EnemyType::Bat);
+        break;
+    }
+  }
+};
+
+// A grid serves several steps: searches in the steps after it was built, after teleports,
+// push-backs (alone, so that nothing else makes the field be read afresh), deaths and
+// arrivals, still find what the walk of the registry finds.
+TEST(TowerTargeting, AGridKeptOverStepsFindsWhatAWalkOfTheRegistryFinds) {
+  struct Case {
+    int period;
+    std::vector<Upset> upsets;
+    float speed;  // slow walkers: a grid looks only a little further than the push-back's end
+  };
+  const Case cases[] = {
+      {7, {Upset::SendBack, Upset::PushBackAll, Upset::Kill, Upset::Arrive}, 3.0f},
+      {47, {Upset::PushBackAll}, 0.5f},
+      {3, {Upset::Kill}, 3.0f},
+  };
+  for (const Case& c : cases) {
+    LevelData level;
+    std::vector<engine::Vec2> road;
+    for (int i = 0; i < 40; ++i)
+      road.push_back({i % 2 == 0 ? -10.0f : 10.0f, static_cast<float>(i % 5) - 2.0f});
+    level.map.PathsList = {testing::MakePath(road)};
+    level.waves = {WaveData{}};
+    TowerScene scene(100.0f, level, c.speed);
+    engine::Random random(5);
+    auto& before = scene.world.CreateObject("Before").AddComponent<Checker>();
+    std::vector<CountingTower*> towers;
+    for (int t = 0; t < 12; ++t) {
+      const engine::Vec3 at{random.Range(-10.0f, 10.0f), random.Range(-3.0f, 3.0f), 0.0f};
+      auto& tower = scene.Tower<CountingTower>(at, Stats(random.Range(0.5f, 3.0f), 1.0f));
+      tower.targetType = AnyTargetType(random);
+      towers.push_back(&tower);
+    }
+    for (int i = 0; i < 150; ++i) {
+      const engine::Vec3 at{random.Range(-10.0f, 10.0f), random.Range(-2.0f, 2.0f), 0.0f};
+      scene.Enemy(at, random.Range(0, 3) == 0 ? EnemyType::Bat : EnemyType::Orc);
+    }
+    auto& trouble = scene.world.CreateObject("Trouble").AddComponent<Trouble>();
+    trouble.scene = &scene;
+    trouble.period = c.period;
+    trouble.upsets = c.upsets;
+    auto& after = scene.world.CreateObject("After").AddComponent<Checker>();
+    for (Checker* checker : {&before, &after}) {
+      checker->scene = &scene;
+      checker->towers = towers;
+    }
+    scene.world.StepFixed(400);
+
+    for (const Checker* checker : {&before, &after}) {
+      EXPECT_EQ(checker->mismatches, 0) << "of " << checker->compared << ", period " << c.period;
+      EXPECT_GT(checker->targets, checker->compared / 5) << "towers found targets";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
