@@ -53,7 +53,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 position) {
-  localPosition_ = parent_ != nullptr ? parent_->WorldMatrix().ApplyInverse(position) : position;
+  SetLocalPosition(parent_ != nullptr ? parent_->WorldMatrix().ApplyInverse(position) : position);
 }
 
 float Transform::rotation() const {
@@ -64,7 +64,7 @@ float Transform::rotation() const {
 }
 
 void Transform::SetRotation(float degrees) {
-  localRotation_ = parent_ != nullptr ? degrees - parent_->rotation() : degrees;
+  SetLocalRotation(parent_ != nullptr ? degrees - parent_->rotation() : degrees);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -76,6 +76,16 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
+  if (local == Vec3{}) {
+    // The local origin lands where the parents take the local position: this transform's own
+    // turn and scale play no part, so their trigonometry is skipped (colliders at their
+    // object's centre ask this every step). The same arithmetic as the product below.
+    Vec3 p = localPosition_;
+    for (const Transform* t = parent_; t != nullptr; t = t->parent_) {
+      p = Affine::Local(t->localPosition_, t->localRotation_, t->localScale_).Apply(p);
+    }
+    return p;
+  }
   return WorldMatrix().Apply(local);
 }
 
@@ -115,9 +125,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetRotation(worldRotation);
     const Vec3 parentScale = parent_ != nullptr ? parent_->lossyScale() : Vec3::One();
     auto divide = [](float v, float by) { return by != 0.0f ? v / by : v; };
-    localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
-                   divide(worldScale.z, parentScale.z)};
+    SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                   divide(worldScale.z, parentScale.z)});
   }
+  Changed();  // a new parent is a new world pose, whatever the local values
   owner_->HierarchyChanged();
 }
 
@@ -125,6 +136,7 @@ void Transform::DetachFromParent() {
   if (parent_ == nullptr) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  Changed();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -65,16 +65,20 @@ bool MakePolygon(const detail::WorldShape& shape, b2PolygonShape& out) {
 
 struct Physics2D::Impl {
   struct Entry {
-    // The fields a query reads come first, so a candidate costs one cache line.
+    // The fields a query or a read reads come first, so a candidate costs one cache line.
     Collider2D* collider = nullptr;
     const GameObject* object = nullptr;  // the collider's, kept to save a hop per candidate
     int proxy = b2_nullNode;
     bool usable = false;
     bool circle = true;
+    // Transform::LatestStamp() at the last read: the shape holds while the transform's chain
+    // has no later change.
+    std::uint64_t readAt = 0;
+    b2AABB box{};                   // the tight box at the last read
+    b2AABB fat{};                   // the tree's box for the proxy, kept here to spare a node read
+    b2Vec2 lastCentre{0.0f, 0.0f};  // of the tight box at the last read
     b2CircleShape circleShape;
     b2PolygonShape polygonShape;
-    b2Vec2 lastCentre{0.0f, 0.0f};  // of the tight box at the last read
-    b2AABB box{};                   // the tight box at the last read
 
     const b2Shape& shape() const {
       return circle ? static_cast<const b2Shape&>(circleShape) : polygonShape;
@@ -127,40 +131,58 @@ struct Physics2D::Impl {
   std::uint64_t syncedFrame = std::numeric_limits<std::uint64_t>::max();
   std::uint64_t syncedFixedStep = std::numeric_limits<std::uint64_t>::max();
 
-  void Rebuild(Entry& entry) {
+  // How far ahead of a moving shape the tree's box reaches, in moves like its last one, and at
+  // most how far in world units (a teleport stretches it no further).
+  static constexpr float kLeadMoves = 32.0f;
+  static constexpr float kMaxLead = 2.0f;
+
+  // Reads the collider's shape from its transform now; keeps its tree proxy, hot data and the
+  // grid's validity in step.
+  void Rebuild(std::size_t slot) {
+    Entry& entry = entries[slot];
+    entry.readAt = Transform::LatestStamp();
     detail::WorldShape shape;
     entry.usable = entry.collider->BuildWorldShape(shape);
     entry.circle = shape.circle;
+    if (entry.usable && !shape.circle) entry.usable = MakePolygon(shape, entry.polygonShape);
+    b2AABB box;
+    box.lowerBound = box.upperBound = b2Vec2(0.0f, 0.0f);
     if (entry.usable && shape.circle) {
       entry.circleShape.m_p = ToB2(shape.centre);
       entry.circleShape.m_radius = shape.radius;
+      // What b2CircleShape::ComputeAABB gives at the identity, without its virtual call.
+      const b2Vec2 r(shape.radius, shape.radius);
+      box.lowerBound = entry.circleShape.m_p - r;
+      box.upperBound = entry.circleShape.m_p + r;
     } else if (entry.usable) {
-      entry.usable = MakePolygon(shape, entry.polygonShape);
-    }
-    b2AABB box;
-    if (entry.usable) {
-      entry.shape().ComputeAABB(&box, Identity(), 0);
-    } else {
-      box.lowerBound = box.upperBound = b2Vec2(0.0f, 0.0f);
+      entry.polygonShape.ComputeAABB(&box, Identity(), 0);
     }
     if (entry.proxy == b2_nullNode) {
       entry.proxy = tree.CreateProxy(box, nullptr);
+      entry.fat = tree.GetFatAABB(entry.proxy);
       if (static_cast<std::size_t>(entry.proxy) >= slotOfProxy.size()) {
         slotOfProxy.resize(static_cast<std::size_t>(entry.proxy) + 1, -1);
       }
-    } else {
-      // The move since the last read stretches the tree's margin the way the shape is going, so
-      // steady movers are re-inserted less often.
-      // Most reads find the shape still inside its margin: nothing to do in the tree then.
-      if (!tree.GetFatAABB(entry.proxy).Contains(box)) {
-        tree.MoveProxy(entry.proxy, box, box.GetCenter() - entry.lastCentre);
-      }
+    } else if (!entry.fat.Contains(box)) {
+      // Most reads find the shape still inside the tree's box: nothing to do in the tree then.
+      // Otherwise the box is re-made stretched the way the shape is going, so that a steady
+      // mover is re-inserted only every so many moves.
+      b2Vec2 lead = kLeadMoves * (box.GetCenter() - entry.lastCentre);
+      const float length = lead.Length();
+      if (length > kMaxLead) lead *= kMaxLead / length;
+      tree.MoveProxy(entry.proxy, box, (1.0f / b2_aabbMultiplier) * lead);
+      entry.fat = tree.GetFatAABB(entry.proxy);
     }
     entry.lastCentre = box.GetCenter();
     if (box.lowerBound != entry.box.lowerBound || box.upperBound != entry.box.upperBound) {
       Moved();
     }
     entry.box = box;
+    Hot& h = hot[slot];
+    h.kind = !entry.usable ? Hot::Kind::Unusable
+                           : (entry.circle ? Hot::Kind::Circle : Hot::Kind::Polygon);
+    h.centre = entry.circleShape.m_p;
+    h.radius = entry.circleShape.m_radius;
   }
 
   void Moved() {
@@ -178,18 +200,6 @@ struct Physics2D::Impl {
     }
     grid.Build();
     gridBuilt = true;
-  }
-
-  void RefreshHot(std::size_t slot) {
-    const Entry& entry = entries[slot];
-    Hot& h = hot[slot];
-    h.collider = entry.collider;
-    h.object = entry.object;
-    h.creation = entry.collider->creationIndex();
-    h.kind = !entry.usable ? Hot::Kind::Unusable
-                           : (entry.circle ? Hot::Kind::Circle : Hot::Kind::Polygon);
-    h.centre = entry.circleShape.m_p;
-    h.radius = entry.circleShape.m_radius;
   }
 
   // Live and in the mask: read only for shapes the query already hit.
@@ -215,6 +225,22 @@ struct Physics2D::Impl {
     const GameObject& object = *entry.object;
     if (object.destroying() || (LayerBit(object.layer()) & mask) == 0) return nullptr;
     return &entry;
+  }
+
+  // Calls visit(slot) for each collider whose tree box meets `box`, as the tree finds it.
+  template <class Visit>
+  void ForEachInTree(const b2AABB& box, const Visit& visit) {
+    struct Callback {
+      const Impl* impl;
+      const Visit* visit;
+      bool QueryCallback(int proxy) {
+        const int slot = impl->slotOfProxy[static_cast<std::size_t>(proxy)];
+        if (slot >= 0) (*visit)(static_cast<std::size_t>(slot));
+        return true;
+      }
+    };
+    Callback callback{this, &visit};
+    tree.Query(&callback, box);
   }
 
   void Query(const b2AABB& box) {
@@ -250,11 +276,13 @@ void Physics2D::Register(Collider2D& collider) {
   collider.registered_ = true;
   collider.slot_ = impl_->entries.size();
   Impl::Entry& entry = impl_->entries.emplace_back();
-  impl_->hot.emplace_back();
   entry.collider = &collider;
   entry.object = &collider.gameObject();
-  impl_->Rebuild(entry);
-  impl_->RefreshHot(collider.slot_);
+  Impl::Hot& hot = impl_->hot.emplace_back();
+  hot.collider = entry.collider;
+  hot.object = entry.object;
+  hot.creation = collider.creationIndex();
+  impl_->Rebuild(collider.slot_);
   impl_->slotOfProxy[static_cast<std::size_t>(entry.proxy)] = static_cast<int>(collider.slot_);
   impl_->Moved();
 }
@@ -279,8 +307,7 @@ void Physics2D::Unregister(Collider2D& collider) {
 
 void Physics2D::Refresh(Collider2D& collider) {
   if (!collider.registered_) return;
-  impl_->Rebuild(impl_->entries[collider.slot_]);
-  impl_->RefreshHot(collider.slot_);
+  impl_->Rebuild(collider.slot_);
 }
 
 void Physics2D::SyncTransforms() {
@@ -288,13 +315,14 @@ void Physics2D::SyncTransforms() {
   constexpr std::size_t kAhead = 4;
   const std::size_t count = impl_->entries.size();
   for (std::size_t slot = 0; slot < count; ++slot) {
+    const Impl::Entry& entry = impl_->entries[slot];
     if (slot + kAhead < count) {
       const Impl::Entry& ahead = impl_->entries[slot + kAhead];
       __builtin_prefetch(ahead.collider);
       PrefetchTransform(*ahead.object);
     }
-    impl_->Rebuild(impl_->entries[slot]);
-    impl_->RefreshHot(slot);
+    // Only shapes whose transform, or a parent's, changed since their last read are read again.
+    if (entry.object->transform().chainChangeStamp() > entry.readAt) impl_->Rebuild(slot);
   }
   impl_->syncedFrame = world_->time().frameCount();
   impl_->syncedFixedStep = world_->time().fixedStepCount();
@@ -381,18 +409,7 @@ int Physics2D::OverlapCircleAll(Vec2 centre, float radius, LayerMask mask,
     impl.grid.ForEachMeeting({FromB2(box.lowerBound), FromB2(box.upperBound)},
                              [&consider](std::uint32_t slot) { consider(slot); });
   } else {
-    using Consider = decltype(consider);
-    struct Test {
-      Impl* impl;
-      const Consider* test;
-      bool QueryCallback(int proxy) {
-        const int slot = impl->slotOfProxy[static_cast<std::size_t>(proxy)];
-        if (slot >= 0) (*test)(static_cast<std::size_t>(slot));
-        return true;
-      }
-    };
-    Test test{&impl, &consider};
-    impl.tree.Query(&test, box);
+    impl.ForEachInTree(box, consider);
   }
   impl_->TakeHits(results);
   return static_cast<int>(results.size());
@@ -486,32 +503,41 @@ int Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float di
   b2AABB swept;
   swept.lowerBound = b2Vec2(std::min(origin.x, end.x) - radius, std::min(origin.y, end.y) - radius);
   swept.upperBound = b2Vec2(std::max(origin.x, end.x) + radius, std::max(origin.y, end.y) + radius);
-  impl_->Query(swept);
+  // Box2D's cast reaches its target within a skin of b2_polygonRadius round polygons: a shape
+  // whose tight box is farther than that from the swept box is never hit. The tree's boxes reach
+  // well ahead of movers, so this spares many exact tests.
+  b2AABB reach = swept;
+  reach.lowerBound -= b2Vec2(b2_polygonRadius, b2_polygonRadius);
+  reach.upperBound += b2Vec2(b2_polygonRadius, b2_polygonRadius);
 
   b2CircleShape circle;
   circle.m_p = ToB2(origin);
   circle.m_radius = radius;
-  for (const int proxy : impl_->candidates) {
-    const Impl::Entry* entry = impl_->Candidate(proxy, mask);
-    if (entry == nullptr) continue;
-    if (b2TestOverlap(&circle, 0, &entry->shape(), 0, Identity(), Identity())) {
-      results.push_back(RaycastHit{entry->collider, origin, -unit, 0.0f, 0.0f});
-      continue;
+  Impl& impl = *impl_;
+  // The exact tests run as the tree finds each candidate; the object (layer, destruction) is read
+  // only for shapes that are hit.
+  const auto consider = [&](std::size_t slot) {
+    const Impl::Entry& entry = impl.entries[slot];
+    if (!entry.usable || !b2TestOverlap(entry.box, reach)) return;
+    RaycastHit hit{entry.collider, origin, -unit, 0.0f, 0.0f};
+    if (!b2TestOverlap(&circle, 0, &entry.shape(), 0, Identity(), Identity())) {
+      if (distance <= 0.0f) return;
+      b2ShapeCastInput input;
+      input.proxyA.Set(&entry.shape(), 0);
+      input.proxyB.Set(&circle, 0);
+      input.transformA = Identity();
+      input.transformB = Identity();
+      input.translationB = ToB2(unit * distance);
+      b2ShapeCastOutput output;
+      if (!b2ShapeCast(&output, &input) || output.lambda > 1.0f) return;
+      Vec2 normal = FromB2(output.normal);
+      if (normal.x * unit.x + normal.y * unit.y > 0.0f) normal = -normal;
+      hit = RaycastHit{entry.collider, FromB2(output.point), normal, output.lambda * distance,
+                       output.lambda};
     }
-    if (distance <= 0.0f) continue;
-    b2ShapeCastInput input;
-    input.proxyA.Set(&entry->shape(), 0);
-    input.proxyB.Set(&circle, 0);
-    input.transformA = Identity();
-    input.transformB = Identity();
-    input.translationB = ToB2(unit * distance);
-    b2ShapeCastOutput output;
-    if (!b2ShapeCast(&output, &input) || output.lambda > 1.0f) continue;
-    Vec2 normal = FromB2(output.normal);
-    if (normal.x * unit.x + normal.y * unit.y > 0.0f) normal = -normal;
-    results.push_back(RaycastHit{entry->collider, FromB2(output.point), normal,
-                                 output.lambda * distance, output.lambda});
-  }
+    if (Impl::Wanted(impl.hot[slot], mask)) results.push_back(hit);
+  };
+  impl.ForEachInTree(swept, consider);
   std::sort(results.begin(), results.end(), [](const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->creationIndex() < b.collider->creationIndex();

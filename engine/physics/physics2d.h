@@ -20,7 +20,8 @@ class World;
 // `...All` queries fill a caller's vector (cleared first) so hot loops can reuse it.
 //
 // Colliders follow their transforms: the first query after a new frame or fixed step reads
-// every collider's transform again (SyncTransforms does it at once). Moves made after that,
+// again every collider whose transform, or a parent's, changed (SyncTransforms does it at once;
+// the transforms' change stamps tell, so still colliders cost a glance). Moves made after that,
 // within the same frame or step, show at the next one.
 //
 // At the start of a frame it also turns a pointer press into OnMouseDown calls (add it after
@@ -55,7 +56,7 @@ class Physics2D : public System {
   // colliders live: the sphere's cross-section there.
   int OverlapSphere(Vec3 centre, float radius, LayerMask mask, std::vector<Collider2D*>& results);
 
-  // Reads every collider's transform now.
+  // Reads every collider whose transform or a parent's changed since its last read, now.
   void SyncTransforms();
   std::size_t colliderCount() const;
 

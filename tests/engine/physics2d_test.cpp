@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -340,6 +341,112 @@ TEST_F(Physics2DCrowd, ManyCircleQueriesBetweenMovesAreExact) {
   }
   world.StepFrames(1);  // a new frame: the colliders are read again
   ExpectExactAnswers(5);
+}
+
+// A circle that counts how often the physics system reads it.
+class CountedCircle : public CircleCollider2D {
+ public:
+  mutable int reads = 0;
+  bool BuildWorldShape(detail::WorldShape& shape) const override {
+    ++reads;
+    return CircleCollider2D::BuildWorldShape(shape);
+  }
+};
+
+// Colliders are read again only when their transform or a parent's changed. A collider on a
+// child 1 to the right of a parent at (10, 0) under a root at the origin, its circle (radius
+// 0.5) 1 further to the right in the child's axes: at (12, 0). A still collider stands apart.
+struct Family {
+  testing::TestWorld world;
+  Physics2D& physics = world.AddSystem(std::make_unique<Physics2D>(world));
+  GameObject& root = world.CreateObject("root");
+  GameObject& parent = world.CreateObject("parent", &root);
+  GameObject& child = world.CreateObject("child", &parent);
+  GameObject& other = world.CreateObject("other");
+  CountedCircle& moving = child.AddComponent<CountedCircle>();
+  CountedCircle& still = world.CreateObject("still").AddComponent<CountedCircle>();
+
+  Family() {
+    parent.transform().SetPosition(Vec3{10, 0, 0});
+    child.transform().SetLocalPosition({1, 0, 0});
+    moving.SetRadius(0.5f);
+    moving.SetOffset({1, 0});
+    still.SetRadius(0.5f);
+    still.transform().SetPosition(Vec3{0, -20, 0});
+  }
+
+  // The moving collider is found at `at` and not at `notAt`; the still one where it stands.
+  void ExpectAt(Vec2 at, Vec2 notAt) {
+    EXPECT_EQ(physics.OverlapPoint(at), &moving) << "at " << at.x << ", " << at.y;
+    EXPECT_EQ(physics.OverlapPoint(notAt), nullptr) << "at " << notAt.x << ", " << notAt.y;
+    EXPECT_EQ(physics.OverlapPoint({0, -20}), &still);
+  }
+};
+
+TEST(Physics2DChanges, AColliderIsReadAgainWhenItsChainChangedAndOnlyThen) {
+  struct Case {
+    const char* name;
+    std::function<void(Family&)> change;
+    Vec2 now;  // where the circle's centre is after the change
+  };
+  const std::vector<Case> cases = {
+      {"parent moved",
+       [](Family& f) {
+         f.parent.transform().SetPosition(Vec3{10, 5, 0});
+       },
+       {12, 5}},
+      {"root moved",
+       [](Family& f) {
+         f.root.transform().SetLocalPosition({0, -5, 0});
+       },
+       {12, -5}},
+      {"parent turned", [](Family& f) { f.parent.transform().SetRotation(90.0f); }, {10, 2}},
+      {"own turn", [](Family& f) { f.child.transform().SetLocalRotation(180.0f); }, {10, 0}},
+      {"root scaled",
+       [](Family& f) {
+         f.root.transform().SetLocalScale({2, 2, 1});
+       },
+       {24, 0}},
+      {"own scale",
+       [](Family& f) {
+         f.child.transform().SetLocalScale({3, 3, 1});
+       },
+       {14, 0}},
+      {"reparented, local pose kept",
+       [](Family& f) { f.child.transform().SetParent(&f.other.transform(), false); },
+       {2, 0}},
+      {"moved while disabled",
+       [](Family& f) {
+         f.moving.SetEnabled(false);
+         f.parent.transform().SetPosition(Vec3{-10, 0, 0});
+         f.moving.SetEnabled(true);
+       },
+       {-8, 0}},
+      {"moved while its parent is inactive",
+       [](Family& f) {
+         f.parent.SetActive(false);
+         f.parent.transform().SetPosition(Vec3{0, 8, 0});
+         f.world.StepFrames(1);
+         f.parent.SetActive(true);
+       },
+       {2, 8}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Family f;
+    f.ExpectAt({12, 0}, test.now);
+    const int movingReads = f.moving.reads;
+    const int stillReads = f.still.reads;
+    f.world.StepFrames(1);  // a new frame with nothing changed reads nothing again
+    f.ExpectAt({12, 0}, test.now);
+    EXPECT_EQ(f.moving.reads, movingReads);
+
+    test.change(f);
+    f.world.StepFrames(1);
+    f.ExpectAt(test.now, {12, 0});
+    EXPECT_GT(f.moving.reads, movingReads);
+    EXPECT_EQ(f.still.reads, stillReads);
+  }
 }
 
 TEST(Physics2DPress, APressCallsOnMouseDownOnTheTopmostColliderOnly) {
