@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "game/battle/plain_pose.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ void HealthBar::Show(bool shown) {
 void HealthBar::LateUpdate() {
   engine::Transform* parent = transform().parent();
   if (parent == nullptr) return;
-  transform().SetPosition(parent->position() + offset);
+  // The enemy's position, read as its walk writes it (under the plain enemy parent, its local).
+  transform().SetPosition(PlainPose::PositionOf(*parent) + offset);
   transform().SetRotation(0.0f);
 }
 
