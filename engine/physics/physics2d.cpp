@@ -132,9 +132,11 @@ struct Physics2D::Impl {
   std::uint64_t syncedFixedStep = std::numeric_limits<std::uint64_t>::max();
 
   // How far ahead of a moving shape the tree's box reaches, in moves like its last one, and at
-  // most how far in world units (a teleport stretches it no further).
+  // most how far in world units (a teleport stretches it no further). Reads come at the first
+  // query of a step, so a move between two reads may span many steps: a tight cap would have
+  // movers re-inserted at nearly every read.
   static constexpr float kLeadMoves = 32.0f;
-  static constexpr float kMaxLead = 2.0f;
+  static constexpr float kMaxLead = 8.0f;
 
   // Reads the collider's shape from its transform now; keeps its tree proxy, hot data and the
   // grid's validity in step.
