@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -119,20 +120,20 @@ class Teleporter : public engine::Component {
   }
 };
 
-// Within a step the grid is built once and the enemies walk on after it: a search made after
-// they walked, or after one was sent back to its start, still finds what the walk finds.
-TEST(TowerTargeting, SearchesLaterInAStepSeeWhereEnemiesWalkedTo) {
+// A road back and forth across the towers, so that enemies keep crossing their ranges.
+LevelData ZigzagLevel() {
   LevelData level;
-  // A road back and forth across the towers, so that enemies keep crossing their ranges.
   std::vector<engine::Vec2> road;
   for (int i = 0; i < 40; ++i)
     road.push_back({i % 2 == 0 ? -10.0f : 10.0f, static_cast<float>(i % 5) - 2.0f});
   level.map.PathsList = {testing::MakePath(road)};
   level.waves = {WaveData{}};
-  TowerScene scene(100.0f, level, 3.0f);
-  engine::Random random(21);
+  return level;
+}
 
-  auto& before = scene.world.CreateObject("Before").AddComponent<Checker>();
+// Twelve towers of random ranges and target kinds, then `enemies` orcs and bats, scattered
+// over the zigzag's field.
+std::vector<CountingTower*> ScatterField(TowerScene& scene, engine::Random& random, int enemies) {
   std::vector<CountingTower*> towers;
   for (int t = 0; t < 12; ++t) {
     const engine::Vec3 at{random.Range(-10.0f, 10.0f), random.Range(-3.0f, 3.0f), 0.0f};
@@ -140,17 +141,33 @@ TEST(TowerTargeting, SearchesLaterInAStepSeeWhereEnemiesWalkedTo) {
     tower.targetType = AnyTargetType(random);
     towers.push_back(&tower);
   }
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < enemies; ++i) {
     const engine::Vec3 at{random.Range(-10.0f, 10.0f), random.Range(-2.0f, 2.0f), 0.0f};
     scene.Enemy(at, random.Range(0, 3) == 0 ? EnemyType::Bat : EnemyType::Orc);
   }
-  auto& teleporter = scene.world.CreateObject("Teleporter").AddComponent<Teleporter>();
-  teleporter.scene = &scene;
-  auto& after = scene.world.CreateObject("After").AddComponent<Checker>();
-  for (Checker* checker : {&before, &after}) {
+  return towers;
+}
+
+void Watch(TowerScene& scene, const std::vector<CountingTower*>& towers,
+           std::initializer_list<Checker*> checkers) {
+  for (Checker* checker : checkers) {
     checker->scene = &scene;
     checker->towers = towers;
   }
+}
+
+// Within a step the grid is built once and the enemies walk on after it: a search made after
+// they walked, or after one was sent back to its start, still finds what the walk finds.
+TEST(TowerTargeting, SearchesLaterInAStepSeeWhereEnemiesWalkedTo) {
+  TowerScene scene(100.0f, ZigzagLevel(), 3.0f);
+  engine::Random random(21);
+
+  auto& before = scene.world.CreateObject("Before").AddComponent<Checker>();
+  const std::vector<CountingTower*> towers = ScatterField(scene, random, 200);
+  auto& teleporter = scene.world.CreateObject("Teleporter").AddComponent<Teleporter>();
+  teleporter.scene = &scene;
+  auto& after = scene.world.CreateObject("After").AddComponent<Checker>();
+  Watch(scene, towers, {&before, &after});
   scene.world.StepFixed(150);
 
   for (const Checker* checker : {&before, &after}) {
@@ -210,35 +227,16 @@ TEST(TowerTargeting, AGridKeptOverStepsFindsWhatAWalkOfTheRegistryFinds) {
       {3, {Upset::Kill}, 3.0f},
   };
   for (const Case& c : cases) {
-    LevelData level;
-    std::vector<engine::Vec2> road;
-    for (int i = 0; i < 40; ++i)
-      road.push_back({i % 2 == 0 ? -10.0f : 10.0f, static_cast<float>(i % 5) - 2.0f});
-    level.map.PathsList = {testing::MakePath(road)};
-    level.waves = {WaveData{}};
-    TowerScene scene(100.0f, level, c.speed);
+    TowerScene scene(100.0f, ZigzagLevel(), c.speed);
     engine::Random random(5);
     auto& before = scene.world.CreateObject("Before").AddComponent<Checker>();
-    std::vector<CountingTower*> towers;
-    for (int t = 0; t < 12; ++t) {
-      const engine::Vec3 at{random.Range(-10.0f, 10.0f), random.Range(-3.0f, 3.0f), 0.0f};
-      auto& tower = scene.Tower<CountingTower>(at, Stats(random.Range(0.5f, 3.0f), 1.0f));
-      tower.targetType = AnyTargetType(random);
-      towers.push_back(&tower);
-    }
-    for (int i = 0; i < 150; ++i) {
-      const engine::Vec3 at{random.Range(-10.0f, 10.0f), random.Range(-2.0f, 2.0f), 0.0f};
-      scene.Enemy(at, random.Range(0, 3) == 0 ? EnemyType::Bat : EnemyType::Orc);
-    }
+    const std::vector<CountingTower*> towers = ScatterField(scene, random, 150);
     auto& trouble = scene.world.CreateObject("Trouble").AddComponent<Trouble>();
     trouble.scene = &scene;
     trouble.period = c.period;
     trouble.upsets = c.upsets;
     auto& after = scene.world.CreateObject("After").AddComponent<Checker>();
-    for (Checker* checker : {&before, &after}) {
-      checker->scene = &scene;
-      checker->towers = towers;
-    }
+    Watch(scene, towers, {&before, &after});
     scene.world.StepFixed(400);
 
     for (const Checker* checker : {&before, &after}) {
