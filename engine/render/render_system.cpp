@@ -88,6 +88,17 @@ void RenderSystem::Draw(World& world) {
     }
   }
   device_->Clear(camera != nullptr ? camera->backgroundColor() : Color::Black());
+  // Sprites the frame shows for the first time are rasterised together, across threads (a
+  // scene's first frame meets dozens), and the frame's list is built again with their pixels.
+  sprites_->DeferRasters();
+  Submit(camera);
+  if (sprites_->RasteriseDeferred() > 0) Submit(camera);
+  lastItemCount_ = drawList_.itemCount();
+  lastBatchCount_ = drawList_.Flush(*device_);
+  sprites_->EndFrame();
+}
+
+void RenderSystem::Submit(const Camera* camera) {
   drawList_.BeginFrame(*sprites_, camera, width_, height_);
   // By index: a Submit may (unwisely) enable or disable drawables.
   for (std::size_t i = 0; i < drawables_.size(); ++i) {
@@ -95,9 +106,6 @@ void RenderSystem::Draw(World& world) {
     drawList_.BeginItem(drawable.sortKey(), drawable.space());
     drawable.Submit(drawList_);
   }
-  lastItemCount_ = drawList_.itemCount();
-  lastBatchCount_ = drawList_.Flush(*device_);
-  sprites_->EndFrame();
 }
 
 void RenderSystem::DrawFrame(World& world) {

@@ -78,6 +78,8 @@ class RenderSystem : public System {
   void Unregister(Drawable& drawable);
   // Clears, draws every drawable in order; does not present.
   void Draw(World& world);
+  // Builds the frame's draw list anew from every drawable.
+  void Submit(const Camera* camera);
   // Camera::main, looked for again only after a camera was enabled or disabled or the one
   // found lost its tag: the look-up walks every object.
   Camera* MainCamera(World& world);

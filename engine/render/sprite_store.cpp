@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/parallel_for.h"
 #include "engine/render/render_device.h"
 
 namespace engine {
@@ -189,12 +190,15 @@ bool SpriteStore::Preload(const std::vector<std::string>& ids) {
   }
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  bool all = true;
+  std::vector<Sprite> sprites;
+  DeferRasters();
   for (const auto& [height, id] : ordered) {
-    const Sprite sprite = Load(id);
-    all = sprite && Realised(sprite)->rect.width > 0 && all;
+    sprites.push_back(Load(id));
+    if (sprites.back()) Realised(sprites.back());
   }
-  return all;
+  RasteriseDeferred();
+  return std::all_of(sprites.begin(), sprites.end(),
+                     [this](Sprite sprite) { return sprite && Realised(sprite)->rect.width > 0; });
 }
 
 bool SpriteStore::Measure(Entry& entry, std::string* error) const {
@@ -233,7 +237,13 @@ PixelRect SpriteStore::RasterSize(Vec2 svgSize) const {
 const SpriteStore::Entry* SpriteStore::Realised(Sprite sprite) const {
   if (!sprite || sprite.index > entries_.size()) return nullptr;
   Entry& entry = entries_[sprite.index - 1];
-  if (entry.waiting) {
+  if (entry.waiting && deferring_) {
+    // Noted for the frame's batch; until then it has no pixels.
+    if (!entry.deferred) {
+      entry.deferred = true;
+      deferred_.push_back(sprite.index - 1);
+    }
+  } else if (entry.waiting) {
     entry.waiting = false;
     std::string error;
     if (!Rasterise(entry, &error)) {
@@ -245,44 +255,96 @@ const SpriteStore::Entry* SpriteStore::Realised(Sprite sprite) const {
 }
 
 bool SpriteStore::Rasterise(Entry& entry, std::string* error) const {
+  Job job(entry);
+  if (!Prepare(job, error)) return false;
+  Render(job);
+  return Finish(job, error);
+}
+
+bool SpriteStore::Prepare(Job& job, std::string* error) const {
+  Entry& entry = *job.entry;
   if (entry.svg.find("<svg") == std::string::npos) {
     *error = "no <svg> element";
     return false;
   }
   const std::optional<Vec2> svgSize = SvgSize(entry.svg);
-  SDL_Surface* raster = nullptr;
-  SDL_RWops* source = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
-  if (svgSize) {
-    entry.worldSize = *svgSize / kSvgPixelsPerUnit;
-    const PixelRect size = RasterSize(*svgSize);
-    // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
-    if (size.width + kPadding > kMaxRasterSize || size.height + kPadding > kMaxRasterSize) {
-      SDL_RWclose(source);
-      *error = fmt::format("its raster of {}x{} pixels is larger than the largest of {} pixels",
-                           size.width, size.height, kMaxRasterSize);
-      return false;
-    }
-    raster = IMG_LoadSizedSVG_RW(source, size.width, size.height);
-  } else {
-    // No size we can read: take the loader's own and count it as SVG pixels.
-    raster = IMG_LoadSVG_RW(source);
-    if (raster != nullptr) {
-      entry.worldSize =
-          Vec2{static_cast<float>(raster->w), static_cast<float>(raster->h)} / kSvgPixelsPerUnit;
-    }
-  }
-  SDL_RWclose(source);
-  ++rasterCount_;
-  if (raster == nullptr) {
-    *error = IMG_GetError();
-    if (error->empty()) *error = "not a readable SVG";
+  if (!svgSize) return true;  // the loader's own size
+  entry.worldSize = *svgSize / kSvgPixelsPerUnit;
+  const PixelRect size = RasterSize(*svgSize);
+  // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
+  if (size.width + kPadding > kMaxRasterSize || size.height + kPadding > kMaxRasterSize) {
+    *error = fmt::format("its raster of {}x{} pixels is larger than the largest of {} pixels",
+                         size.width, size.height, kMaxRasterSize);
     return false;
+  }
+  job.size = size;
+  return true;
+}
+
+void SpriteStore::Render(Job& job) {
+  const std::string& svg = job.entry->svg;
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  job.raster = job.size ? IMG_LoadSizedSVG_RW(source, job.size->width, job.size->height)
+                        : IMG_LoadSVG_RW(source);
+  SDL_RWclose(source);
+  // SDL keeps its last error per thread: read it on the thread that met it.
+  if (job.raster == nullptr) job.error = IMG_GetError();
+}
+
+bool SpriteStore::Finish(Job& job, std::string* error) const {
+  ++rasterCount_;
+  SDL_Surface* raster = job.raster;
+  if (raster == nullptr) {
+    *error = job.error.empty() ? "not a readable SVG" : job.error;
+    return false;
+  }
+  Entry& entry = *job.entry;
+  if (!job.size) {
+    // No size we can read: take the loader's own and count it as SVG pixels.
+    entry.worldSize =
+        Vec2{static_cast<float>(raster->w), static_cast<float>(raster->h)} / kSvgPixelsPerUnit;
   }
   const bool placed = Place(entry, raster);
   SDL_FreeSurface(raster);
+  job.raster = nullptr;
   if (!placed)
     *error = fmt::format("its raster is larger than the largest of {} pixels", kMaxRasterSize);
   return placed;
+}
+
+void SpriteStore::DeferRasters() {
+  deferring_ = true;
+}
+
+int SpriteStore::RasteriseDeferred() {
+  deferring_ = false;
+  const auto failed = [](Entry& entry, const std::string& error) {
+    Log::Error("sprite '{}' cannot be rasterised: {}", entry.id, error);
+    entry.rect = {};
+  };
+  std::vector<Job> jobs;
+  jobs.reserve(deferred_.size());
+  for (const std::size_t index : deferred_) {
+    Entry& entry = entries_[index];
+    entry.deferred = false;
+    if (!entry.waiting) continue;  // rasterised meanwhile, outside a frame's list
+    entry.waiting = false;
+    std::string error;
+    if (Job job(entry); Prepare(job, &error)) {
+      jobs.push_back(std::move(job));
+    } else {
+      failed(entry, error);
+    }
+  }
+  const int noted = static_cast<int>(deferred_.size());
+  deferred_.clear();
+  ParallelFor(jobs.size(), [&jobs](std::size_t i) { Render(jobs[i]); });
+  // Placed in the order they were met, as they would have been one by one.
+  for (Job& job : jobs) {
+    std::string error;
+    if (!Finish(job, &error)) failed(*job.entry, error);
+  }
+  return noted;
 }
 
 bool SpriteStore::Place(Entry& entry, SDL_Surface* raster) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,8 @@ class SpriteStore {
   // large for a page, gives an empty sprite and an error, logged and put in `error` when given,
   // that names the id. An SVG that fails only when rasterised is logged then and draws nothing.
   Sprite Load(std::string_view id, std::string* error = nullptr);
-  // Loads and rasterises many at once, tallest first, which packs the pages tighter; false if
-  // any failed.
+  // Loads and rasterises many at once, across threads, placed tallest first, which packs the
+  // pages tighter; false if any failed.
   bool Preload(const std::vector<std::string>& ids);
 
   const std::string& id(Sprite sprite) const;
@@ -84,6 +85,14 @@ class SpriteStore {
   // changes, not per frame.
   void SetRasterPixelsPerUnit(float pixelsPerUnit);
 
+  // A frame's new sprites are rasterised together, across threads: after DeferRasters, a
+  // sprite that is not rasterised yet is noted when used and has no pixels (an empty region
+  // and pixel rectangle). RasteriseDeferred rasterises what was noted, places it on the pages in
+  // the order it was met, ends the deferral and returns how many sprites were noted: when any
+  // were, what was built with them is to be built again.
+  void DeferRasters();
+  int RasteriseDeferred();
+
   // Ends a drawn frame: textures of their own not drawn for kIdleFrames frames are released.
   void EndFrame();
 
@@ -98,7 +107,8 @@ class SpriteStore {
     std::string id;
     std::string svg;  // the file's text, kept for rasterising
     Vec2 worldSize;
-    bool waiting = false;  // not rasterised at the current scale yet
+    bool waiting = false;   // not rasterised at the current scale yet
+    bool deferred = false;  // noted for the deferred rasters
     int page = 0;
     PixelRect rect;
   };
@@ -118,6 +128,20 @@ class SpriteStore {
   bool Measure(Entry& entry, std::string* error) const;
   PixelRect RasterSize(Vec2 svgSize) const;
   bool Rasterise(Entry& entry, std::string* error) const;
+  // One raster in three steps, so that the middle one can run beside others on worker threads.
+  struct Job {
+    explicit Job(Entry& target) : entry(&target) {}
+    Entry* entry;
+    std::optional<PixelRect> size;  // none: only the loader can tell
+    SDL_Surface* raster = nullptr;
+    std::string error;
+  };
+  // Reads the raster's size at the current scale; false with an error when it is too large.
+  bool Prepare(Job& job, std::string* error) const;
+  // Rasterises; it reads only the entry's text, so any thread may run it.
+  static void Render(Job& job);
+  // Counts the raster and places it on a page, then frees it; false with an error if it failed.
+  bool Finish(Job& job, std::string* error) const;
   bool Place(Entry& entry, SDL_Surface* raster) const;
   Page& NewPage(int width, int height, bool shared) const;
   void ClearPages();
@@ -136,6 +160,8 @@ class SpriteStore {
     PixelRect rect;
   };
   mutable std::vector<OpaqueArea> opaqueAreas_;
+  mutable std::vector<std::size_t> deferred_;  // entries noted while deferring
+  bool deferring_ = false;
   mutable int whitePage_ = -1;  // the shared page holding white_
   mutable int rasterCount_ = 0;
   mutable std::uint64_t frame_ = 0;

@@ -56,6 +56,26 @@ TEST_F(RenderSystemTest, SpritesLoadedAfterTheFirstFrameDrawOnTheSamePage) {
   EXPECT_THAT(Rgb(split, 44, 32), RgbNear(0x0000ffu));
 }
 
+// A frame's new sprites are rasterised together, then the frame is built again with them: the
+// first frame shows every one of them, each rasterised once.
+TEST_F(RenderSystemTest, TheFirstFrameShowsEverySpriteItMeetsEachRasterisedOnce) {
+  sprites.Write("green", testing::SquareSvg(100, "#00ff00"));
+  camera->SetOrthographicSize(2.0f);  // 16 pixels a unit: four 1-unit sprites side by side
+  AddSprite("split", {-1.5f, 0});
+  AddSprite("white", {-0.5f, 0}, {1, 0, 0, 1});
+  AddSprite("green", {0.5f, 0});
+  AddSprite("green", {1.5f, 0});
+  const Image first = render->Capture(world);
+  EXPECT_EQ(render->sprites().rasterCount(), 3);
+  EXPECT_THAT(Rgb(first, 4, 32), RgbNear(0xff0000u));   // split's left half
+  EXPECT_THAT(Rgb(first, 12, 32), RgbNear(0x0000ffu));  // split's right half
+  EXPECT_THAT(Rgb(first, 24, 32), RgbNear(0xff0000u));  // white, tinted red
+  EXPECT_THAT(Rgb(first, 40, 32), RgbNear(0x00ff00u));
+  EXPECT_THAT(Rgb(first, 56, 32), RgbNear(0x00ff00u));
+  render->Capture(world);
+  EXPECT_EQ(render->sprites().rasterCount(), 3);
+}
+
 struct OrderCase {
   const char* name;
   int layerA, orderA;  // A is created first

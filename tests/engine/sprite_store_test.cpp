@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -112,6 +113,43 @@ TEST_F(SpriteStoreTest, RasterisesEachSpriteOnceAtTheScaleOfItsFirstUse) {
   EXPECT_EQ(store.rasterCount(), 2);
   EXPECT_EQ(store.pixelRect(b).width, 16);
   EXPECT_EQ(store.rasterCount(), 3);
+}
+
+// Deferred sprites have no pixels until the batch, which rasterises each noted sprite once and
+// places them as one-by-one use in the same order would have: same pages, same places.
+TEST_F(SpriteStoreTest, DeferredSpritesAreRasterisedTogetherAndPlacedInTheOrderMet) {
+  std::vector<std::string> ids;
+  for (int i = 0; i < 12; ++i) {
+    ids.push_back("s" + std::to_string(i));
+    files.Write(ids.back(), testing::SquareSvg(60 + 37 * i));  // up to a page of its own
+  }
+  SpriteStore oneByOne(*device, files.root());
+  SpriteStore batched(*device, files.root());
+  std::vector<Sprite> expected;
+  std::vector<Sprite> deferred;
+  batched.DeferRasters();
+  for (const std::string& id : ids) {
+    expected.push_back(oneByOne.Load(id));
+    oneByOne.pixelRect(expected.back());
+    deferred.push_back(batched.Load(id));
+    EXPECT_FALSE(batched.region(deferred.back()).texture) << id << " has no pixels yet";
+    EXPECT_EQ(batched.pixelRect(deferred.back()).width, 0) << id;
+  }
+  batched.region(deferred.front());  // met again: noted once
+  EXPECT_EQ(batched.rasterCount(), 0);
+  EXPECT_EQ(batched.RasteriseDeferred(), 12);
+  EXPECT_EQ(batched.rasterCount(), 12);
+  EXPECT_EQ(batched.pageCount(), oneByOne.pageCount());
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const PixelRect want = oneByOne.pixelRect(expected[i]);
+    const PixelRect got = batched.pixelRect(deferred[i]);
+    EXPECT_EQ(std::tie(got.x, got.y, got.width, got.height),
+              std::tie(want.x, want.y, want.width, want.height))
+        << ids[i];
+    EXPECT_TRUE(batched.region(deferred[i]).texture) << ids[i];
+  }
+  EXPECT_EQ(batched.RasteriseDeferred(), 0) << "the deferral ended with the batch";
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(SpriteStoreTest, ASpriteLargerThanAPageOnlyAtTheScreensScaleIsFittedToThePage) {
