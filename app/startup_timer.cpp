@@ -5,6 +5,8 @@
 #include "app/process_age.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/battle/game_manager.h"
+#include "game/battle_ui/loading_view.h"
 #include "game/home/startup/splash_screen.h"
 #include "game/scenes/scene_list.h"
 
@@ -33,7 +35,11 @@ void StartupTimer::AfterFrame(const engine::World& world) {
         tappedAt_ = frameStart;
         return;
       }
-      // Started elsewhere (a battle, another scene): there is no start-up screen to time.
+      if (const game::GameManager* battle = game::GameManager::Instance(world)) {
+        AfterBattleFrame(*battle);
+        return;
+      }
+      // Started elsewhere (another scene): there is no start-up screen to time.
       done_ = world.activeSceneName() != game::kFirstScene;
       return;
     }
@@ -53,6 +59,24 @@ void StartupTimer::AfterFrame(const engine::World& world) {
   if (world.activeSceneName() != game::kMainUIScene) return;
   homeMs_ = Since(*tappedAt_);
   engine::Log::Info("start-up: the home interactive {:.0f} ms after the tap", *homeMs_);
+  done_ = true;
+}
+
+void StartupTimer::AfterBattleFrame(const game::GameManager& battle) {
+  if (!battleFrameMs_) {
+    battleFrameMs_ = Since(start_);
+    engine::Log::Info(
+        "start-up: the battle's first frame after {:.0f} ms, from the process's start",
+        *battleFrameMs_);
+  }
+  const game::LoadingView* loading = battle.loadingView.get();
+  if (loading == nullptr || !loading->finished()) return;
+  const double wait = game::GameManager::kLoadingSeconds * 1000.0;
+  battleTapMs_ = Since(start_) - (virtualClock_ ? 0.0 : wait);
+  engine::Log::Info(
+      "start-up: the battle's tap to start after {:.0f} ms beyond its {:.0f} ms of loading, "
+      "from the process's start",
+      *battleTapMs_, wait);
   done_ = true;
 }
 

@@ -7,12 +7,18 @@ namespace engine {
 class World;
 }
 
+namespace game {
+class GameManager;
+}
+
 namespace app {
 
-// The start-up figure the app logs: the real time from the process's start to the end of the
+// The start-up figures the app logs: the real time from the process's start to the end of the
 // drawn frame on which the tap-to-start button first shows, beyond the button's own wait, and
-// the real time from the tap to the home scene's first drawn frame. On a virtual clock
-// (headless runs) the wait takes no real time, so nothing is taken off.
+// the real time from the tap to the home scene's first drawn frame. A run started in a battle
+// (--level) logs instead its first drawn frame and the frame on which the loading view's tap to
+// start first shows, beyond the loading's designed wait. On a virtual clock (headless runs)
+// the waits take no real time, so nothing is taken off.
 class StartupTimer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -27,9 +33,12 @@ class StartupTimer {
 
   std::optional<double> buttonMilliseconds() const { return buttonMs_; }
   std::optional<double> homeMilliseconds() const { return homeMs_; }
+  std::optional<double> battleFrameMilliseconds() const { return battleFrameMs_; }
+  std::optional<double> battleTapMilliseconds() const { return battleTapMs_; }
 
  private:
   double Since(Clock::time_point from) const;
+  void AfterBattleFrame(const game::GameManager& battle);
 
   Clock::time_point start_;
   Clock::time_point lastFrameEnd_;
@@ -37,6 +46,8 @@ class StartupTimer {
   std::optional<double> buttonMs_;
   std::optional<Clock::time_point> tappedAt_;
   std::optional<double> homeMs_;
+  std::optional<double> battleFrameMs_;
+  std::optional<double> battleTapMs_;
   bool done_ = false;
 };
 

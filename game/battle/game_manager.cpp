@@ -72,18 +72,29 @@ engine::Routine GameManager::Boot() {
     co_return;
   }
   AppData* data = Data();
+  // Each step is due kStepSeconds after the one before it was due, not after the frame that
+  // ran it: a wait ends on the first frame past its time, and waiting afresh from there added
+  // most of a frame to every step. A slow first frame (the loading view's art) is likewise
+  // taken out of the first wait rather than added to the loading.
+  const double started = world().time().unscaledTime();
+  int stepsDue = 0;
+  const auto nextStep = [&] {
+    ++stepsDue;
+    const double due = started + stepsDue * kStepSeconds;
+    return engine::WaitRealSeconds(std::max(0.0, due - world().time().unscaledTime()));
+  };
 
   // 0: the level start for analytics, then the map (it fits the camera).
   engine::Log::Info("battle: level start {}", level->nameLevel);
   AnalyticsManager::LevelStart(level->nameLevel);
   if (MapLoader* loader = mapLoader.get()) loader->BuildMapFromData(level->map);
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 1: paths. The configuration stays read-only: the battle's copy carries the distances.
   bar(0.1f);
   paths_ = level->map.PathsList;
   if (pathManager) pathManager->SetPathPoints(paths_);
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 2: a checkpoint of this normal level, or a fresh start. Dungeon names may equal level
   // names, so a dungeon never reads, restores or deletes a level's checkpoint.
@@ -97,7 +108,7 @@ engine::Routine GameManager::Boot() {
   } else {
     FreshStart(*level);
   }
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 3: pools (they keep filling after this).
   bar(0.3f);
@@ -106,32 +117,32 @@ engine::Routine GameManager::Boot() {
   // 4: towers and zones.
   bar(0.4f);
   if (towerManager) towerManager->Init();
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 5: the spawner.
   bar(0.5f);
   if (spawnManager) spawnManager->Init(pools_);
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 6: the current wave's schedule and markers.
   bar(0.6f);
   if (waveManager) waveManager->Init();
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 7: the interface.
   bar(0.7f);
   if (GameUI* ui = gameUI.get()) ui->Init();
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 8: the deck abilities, hidden until aimed.
   bar(0.8f);
   InitAbilities();
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 9: the checkpoint's towers, ability times and energy.
   bar(0.9f);
   if (checkpoint_) RestoreCheckpoint(*checkpoint_);
-  co_await engine::WaitRealSeconds(kStepSeconds);
+  co_await nextStep();
 
   // 10: ready.
   bar(1.0f);

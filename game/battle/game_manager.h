@@ -38,6 +38,10 @@ class GameManager : public BattleContext {
  public:
   // Real seconds between two start-up steps, so the loading bar is seen to advance.
   static constexpr double kStepSeconds = 0.1;
+  // The loading view's designed wait: the start-up's steps wait this long in all, and the
+  // tap to start shows once it has passed.
+  static constexpr int kWaitingSteps = 9;
+  static constexpr double kLoadingSeconds = kWaitingSteps * kStepSeconds;
   // Holding F runs the battle at this speed (a developer's fast-forward).
   static constexpr float kFastForwardSpeed = 6.0f;
 

@@ -7,7 +7,11 @@
 
 #include <chrono>
 
+#include "game/battle/game_manager.h"
+#include "game/battle_ui/loading_view.h"
+#include "game/data/app_data.h"
 #include "game/home/startup/splash_screen.h"
+#include "game/scenes/game_scene.h"
 #include "game/scenes/scene_list.h"
 #include "tests/game/home/home_fixture.h"
 
@@ -48,6 +52,32 @@ TEST(StartupTimer, ARunStartedOnTheHomeTimesNothing) {
   EXPECT_TRUE(timer.done());
   EXPECT_FALSE(timer.buttonMilliseconds().has_value());
   EXPECT_FALSE(timer.homeMilliseconds().has_value());
+}
+
+// A battle started from the command line (--level) has no start-up screen: its first frame
+// and the loading view's tap to start are timed instead, and the timer stops there.
+TEST(StartupTimer, ABattleStartedDirectlyTimesItsFirstFrameAndItsTapToStart) {
+  game::testing::HomeBoot boot;
+  StartupTimer timer(/*virtualClock=*/true);
+  boot.world.LoadSceneNow(game::kFirstScene);
+  boot.data().SetCurrentNameLevel("1", false);
+  boot.world.LoadSceneNow(game::kGameScene);
+  boot.world.StepFrames(1);
+  timer.AfterFrame(boot.world);
+  ASSERT_TRUE(timer.battleFrameMilliseconds().has_value());
+  EXPECT_TRUE(boot.Logged("start-up: the battle's first frame after"));
+  EXPECT_FALSE(timer.done()) << "the loading has only begun";
+
+  for (int frame = 0; frame < 600 && !timer.done(); ++frame) {
+    boot.world.StepFrames(1);
+    timer.AfterFrame(boot.world);
+  }
+  EXPECT_TRUE(timer.done());
+  ASSERT_TRUE(timer.battleTapMilliseconds().has_value());
+  EXPECT_GE(*timer.battleTapMilliseconds(), *timer.battleFrameMilliseconds());
+  EXPECT_TRUE(boot.Logged("start-up: the battle's tap to start after"));
+  EXPECT_TRUE(game::GameManager::Instance(boot.world)->loadingView->finished());
+  EXPECT_FALSE(timer.buttonMilliseconds().has_value());
 }
 
 // The figure counts from the process's start, not from when the timer was made: set-up before

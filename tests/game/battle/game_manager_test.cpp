@@ -142,6 +142,33 @@ TEST(GameManager, FreshStartFillsTheBarInTenStepsAndWaitsForAMarkerTap) {
   EXPECT_EQ(b.scale(), 1.0f);
 }
 
+// The start-up keeps to its schedule: the tap to start shows within a frame of the loading's
+// designed wait, whatever the frames cost. A slow frame (the first drawn one rasterises the
+// loading view's art) is taken out of the wait, and frames that do not divide a step no longer
+// round every step up.
+TEST(GameManager, TheLoadingEndsOnItsDesignedTimeWhateverItsFramesCost) {
+  struct Case {
+    const char* name;
+    double frame;
+    double secondFrame;
+  };
+  for (const Case c : {Case{"60 frames a second", 1.0 / 60.0, 1.0 / 60.0},
+                       Case{"a slow first drawn frame", 1.0 / 60.0, 0.25},
+                       Case{"16 ms frames", 0.016, 0.016}, Case{"40 ms frames", 0.04, 0.04}}) {
+    Battle b;
+    b.world.SetFrameDelta(c.frame);
+    b.world.StepFrames(1);  // the battle starts, and its start-up with it
+    const double started = b.world.time().unscaledTime();
+    b.world.SetFrameDelta(c.secondFrame);
+    b.world.StepFrames(1);
+    b.world.SetFrameDelta(c.frame);
+    ASSERT_TRUE(b.world.StepUntil([&] { return b.loading().finished(); }, 600)) << c.name;
+    const double took = b.world.time().unscaledTime() - started;
+    EXPECT_GE(took, GameManager::kLoadingSeconds - 1e-9) << c.name;
+    EXPECT_LT(took, GameManager::kLoadingSeconds + c.frame + 1e-9) << c.name;
+  }
+}
+
 TEST(TopButtonAction, SaveWritesTheCheckpointFromTheSecondWaveAndShowsTheToast) {
   Battle b;
   b.Boot();
