@@ -56,6 +56,10 @@ int main(int argc, char** argv) {
   // when freed; by default glibc raises this threshold past the first such block freed and then
   // keeps them all in the heap, which only ever grows.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Each thread that allocates gets an arena of its own by default, which keeps what it frees;
+  // a batch of sprite rasters runs on a worker per core, and that left a megabyte or two
+  // behind for good. Four arenas serve the few threads that allocate at once.
+  mallopt(M_ARENA_MAX, 4);
 #endif
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseCommandLine(arguments);
