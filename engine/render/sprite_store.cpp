@@ -202,22 +202,10 @@ bool SpriteStore::Preload(const std::vector<std::string>& ids) {
 }
 
 bool SpriteStore::Measure(Entry& entry, std::string* error) const {
-  // SDL_image's SVG parser leaks on text that is no SVG at all; such files stop here.
-  if (entry.svg.find("<svg") == std::string::npos) {
-    *error = "no <svg> element";
-    return false;
-  }
-  const std::optional<Vec2> svgSize = SvgSize(entry.svg);
-  if (!svgSize) return true;  // only the rasteriser can tell the size: rasterise now
-  entry.worldSize = *svgSize / kSvgPixelsPerUnit;
-  const PixelRect size = RasterSize(*svgSize);
-  // Refused before rasterising: a mistyped size would otherwise cost a huge allocation.
-  if (size.width + kPadding > kMaxRasterSize || size.height + kPadding > kMaxRasterSize) {
-    *error = fmt::format("its raster of {}x{} pixels is larger than the largest of {} pixels",
-                         size.width, size.height, kMaxRasterSize);
-    return false;
-  }
-  entry.waiting = true;
+  Job job(entry);
+  if (!Prepare(job, error)) return false;
+  // A size only the rasteriser can tell means rasterising now.
+  entry.waiting = job.size.has_value();
   return true;
 }
 
@@ -263,6 +251,7 @@ bool SpriteStore::Rasterise(Entry& entry, std::string* error) const {
 
 bool SpriteStore::Prepare(Job& job, std::string* error) const {
   Entry& entry = *job.entry;
+  // SDL_image's SVG parser leaks on text that is no SVG at all; such files stop here.
   if (entry.svg.find("<svg") == std::string::npos) {
     *error = "no <svg> element";
     return false;

@@ -136,7 +136,8 @@ class SpriteStore {
     SDL_Surface* raster = nullptr;
     std::string error;
   };
-  // Reads the raster's size at the current scale; false with an error when it is too large.
+  // Reads the raster's size at the current scale (and the world size); false with an error
+  // when the text holds no SVG or the raster would be too large.
   bool Prepare(Job& job, std::string* error) const;
   // Rasterises; it reads only the entry's text, so any thread may run it.
   static void Render(Job& job);
