@@ -93,6 +93,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return WorldMatrix().ApplyInverse(world);
 }
 
+Vec3 Transform::InverseTransformVector(Vec3 world) const {
+  Affine m = WorldMatrix();
+  m.tx = m.ty = m.tz = 0.0f;
+  return m.ApplyInverse(world);
+}
+
 Vec2 Transform::right() const {
   const float radians = rotation() * kDegreesToRadians;
   return {std::cos(radians), std::sin(radians)};

@@ -60,6 +60,8 @@ class Transform {
   // Local point to world point, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // World direction to local direction: turned and scaled back, the position playing no part.
+  Vec3 InverseTransformVector(Vec3 world) const;
   // Unit vector of the local x axis in world space.
   Vec2 right() const;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "game/battle/plain_pose.h"
 
 namespace game {
 
@@ -35,11 +34,24 @@ void HealthBar::Show(bool shown) {
 }
 
 void HealthBar::LateUpdate() {
-  engine::Transform* parent = transform().parent();
+  engine::Transform& own = transform();
+  engine::Transform* parent = own.parent();
   if (parent == nullptr) return;
-  // The enemy's position, read as its walk writes it (under the plain enemy parent, its local).
-  transform().SetPosition(PlainPose::PositionOf(*parent) + offset);
-  transform().SetRotation(0.0f);
+  // Above the enemy by `offset` and upright is one fixed pose in the enemy's own frame, whatever
+  // its position: it is worked out again only once the enemy (or what it stands under) turned or
+  // was scaled, the offset changed or something else moved the bar. Walking enemies seldom turn.
+  const engine::Transform* above = parent->parent();
+  const Placement now{offset, parent->localRotation(), parent->localScale()};
+  if (placed_ && now == placement_ && own.changeStamp() == ownStamp_ &&
+      (above == nullptr || above->chainChangeStamp() <= placedAt_)) {
+    return;
+  }
+  own.SetLocalPosition(parent->InverseTransformVector(offset));
+  own.SetRotation(0.0f);
+  placement_ = now;
+  ownStamp_ = own.changeStamp();
+  placedAt_ = engine::Transform::LatestStamp();
+  placed_ = true;
 }
 
 }  // namespace game

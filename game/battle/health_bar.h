@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -31,8 +33,21 @@ class HealthBar : public engine::Component {
  private:
   void Show(bool shown);
 
+  // The offset and the enemy's turn and scale the bar was last placed for; the bar's own stamp
+  // then, and the latest stamp of that moment (what the enemy stands under has not changed since).
+  struct Placement {
+    engine::Vec3 offset{};
+    float rotation = 0.0f;
+    engine::Vec3 scale{};
+    bool operator==(const Placement&) const = default;
+  };
+
   float maxHealth_ = 1.0f;
   float fraction_ = 1.0f;
+  Placement placement_;
+  std::uint64_t ownStamp_ = 0;
+  std::uint64_t placedAt_ = 0;
+  bool placed_ = false;
 };
 
 }  // namespace game

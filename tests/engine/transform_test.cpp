@@ -113,5 +113,19 @@ TEST(Transform, TheLocalOriginLandsWhereTheMatrixTakesIt) {
   EXPECT_NEAR(origin.y, c.child.position().y, 1e-5f);
 }
 
+TEST(Transform, AVectorTurnedBackLeadsFromThePositionByTheVectorWhereverTheChainStands) {
+  Chain c;
+  c.root.SetLocalScale({2, 0.5f, 4});
+  c.child.SetLocalRotation(70.0f);
+  const Vec3 world{0.3f, 0.8f, -1.0f};
+  const Vec3 local = c.child.InverseTransformVector(world);
+  const Vec3 reached = c.child.TransformPoint(local) - c.child.position();
+  EXPECT_NEAR(reached.x, world.x, 1e-5f);
+  EXPECT_NEAR(reached.y, world.y, 1e-5f);
+  EXPECT_NEAR(reached.z, world.z, 1e-5f);
+  c.root.SetLocalPosition({-7, 9, 2});
+  EXPECT_EQ(c.child.InverseTransformVector(world), local);
+}
+
 }  // namespace
 }  // namespace engine
