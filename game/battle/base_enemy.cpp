@@ -83,7 +83,8 @@ void BaseEnemy::Move() {
   // Read once: under turned or moved ancestors each read multiplies out their matrices.
   const engine::Vec3 here = pose.position();
   const engine::Vec2 position = here.xy();
-  if (engine::Distance(position, target) < kReachDistance) {
+  const float distance = engine::Distance(position, target);
+  if (distance < kReachDistance) {
     if (indexOfPath_ == static_cast<int>(points.size()) - 1) {
       BattleContext* battle = BattleContext::Instance(world());
       // The gate fell and the revive popup holds play: stay here until it decides.
@@ -103,7 +104,7 @@ void BaseEnemy::Move() {
     walk_.heading = Degrees(target - position);
     walk_.settled = false;
   }
-  const engine::Vec2 moved = enemy_motion::StepTowards(position, target, Speed() * step);
+  const engine::Vec2 moved = enemy_motion::StepTowards(position, target, Speed() * step, distance);
   walk_.position = {moved.x, moved.y, here.z};
   pose.SetPosition(walk_.position);
   if (walk_.settled && pose.rotation() != walk_.rotation) walk_.settled = false;

@@ -5,11 +5,6 @@
 
 namespace game::enemy_motion {
 
-namespace {
-// Below this the direction to a point is taken as none.
-constexpr float kNoDirection = 0.00001f;
-}  // namespace
-
 float EffectiveSpeed(float speed, float slowPercent, float shrinkPercent) {
   const float slowed = std::clamp(slowPercent + shrinkPercent, 0.0f, kMaximumSlowPercent);
   return speed * (1.0f - slowed / 100.0f);
@@ -35,11 +30,7 @@ PushBack WalkBack(const std::vector<engine::Vec2>& points, engine::Vec2 position
 }
 
 engine::Vec2 StepTowards(engine::Vec2 position, engine::Vec2 target, float maxDistance) {
-  const engine::Vec2 toTarget = target - position;
-  const float length = toTarget.Length();
-  if (length <= kNoDirection) return position;
-  if (length <= maxDistance) return target;
-  return position + toTarget * (maxDistance / length);
+  return StepTowards(position, target, maxDistance, engine::Distance(target, position));
 }
 
 float TurnTowards(float current, float wanted, float fraction) {

@@ -21,9 +21,20 @@ struct PushBack {
 PushBack WalkBack(const std::vector<engine::Vec2>& points, engine::Vec2 position, int index,
                   float distance);
 
+// Below this the direction to a point is taken as none.
+inline constexpr float kNoDirection = 0.00001f;
+
 // One step towards `target`, never past it, so a fast enemy lands on its point instead of
 // circling it.
 engine::Vec2 StepTowards(engine::Vec2 position, engine::Vec2 target, float maxDistance);
+// The same step, for a walker that has measured `distance` from `position` to `target` already
+// (`engine::Distance`, either way round): it spares a square root.
+inline engine::Vec2 StepTowards(engine::Vec2 position, engine::Vec2 target, float maxDistance,
+                                float distance) {
+  if (distance <= kNoDirection) return position;
+  if (distance <= maxDistance) return target;
+  return position + (target - position) * (maxDistance / distance);
+}
 
 // z angle after turning `fraction` of the shorter way from `current` to `wanted` (degrees).
 float TurnTowards(float current, float wanted, float fraction);
