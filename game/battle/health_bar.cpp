@@ -39,7 +39,8 @@ void HealthBar::LateUpdate() {
   if (parent == nullptr) return;
   // Above the enemy by `offset` and upright is one fixed pose in the enemy's own frame, whatever
   // its position: it is worked out again only once the enemy (or what it stands under) turned or
-  // was scaled, the offset changed or something else moved the bar. Walking enemies seldom turn.
+  // was scaled, the offset changed or something else moved the bar. On a straight road an enemy
+  // neither turns nor changes its scale.
   const engine::Transform* above = parent->parent();
   const Placement now{offset, parent->localRotation(), parent->localScale()};
   if (placed_ && now == placement_ && own.changeStamp() == ownStamp_ &&

@@ -11,19 +11,31 @@
 namespace game {
 namespace {
 
-TEST(HealthBar, ShowsFromTheFirstHitBlendsItsColourAndHidesAtZero) {
+// An enemy under a group, its bar with a fill, at 40 health.
+struct EnemyWithBar {
   engine::testing::TestWorld world;
+  engine::GameObject* group = nullptr;
+  engine::GameObject* enemy = nullptr;
   HealthBar* bar = nullptr;
   engine::SpriteRenderer* fill = nullptr;
-  engine::GameObject* enemy = nullptr;
-  world.LoadScene("Game", [&](engine::World& w) {
-    enemy = &w.CreateObject("Enemy");
-    engine::GameObject& object = w.CreateObject("HealthBar", enemy);
-    bar = &object.AddComponent<HealthBar>();
-    fill = &w.CreateObject("Fill", &object).AddComponent<engine::SpriteRenderer>();
-    bar->fillImage = fill;
-  });
-  bar->Init(40.0f);
+
+  EnemyWithBar() {
+    world.LoadScene("Game", [&](engine::World& w) {
+      group = &w.CreateObject("Enemies");
+      enemy = &w.CreateObject("Enemy", group);
+      engine::GameObject& object = w.CreateObject("HealthBar", enemy);
+      bar = &object.AddComponent<HealthBar>();
+      fill = &w.CreateObject("Fill", &object).AddComponent<engine::SpriteRenderer>();
+      bar->fillImage = fill;
+    });
+    bar->Init(40.0f);
+  }
+};
+
+TEST(HealthBar, ShowsFromTheFirstHitBlendsItsColourAndHidesAtZero) {
+  EnemyWithBar f;
+  HealthBar* bar = f.bar;
+  engine::SpriteRenderer* fill = f.fill;
   EXPECT_FALSE(bar->shown());
   struct Case {
     float health;
@@ -41,16 +53,11 @@ TEST(HealthBar, ShowsFromTheFirstHitBlendsItsColourAndHidesAtZero) {
 }
 
 TEST(HealthBar, StaysAboveItsEnemyAndUprightWhateverMovesAfterItWasPlaced) {
-  engine::testing::TestWorld world;
-  HealthBar* bar = nullptr;
-  engine::GameObject* group = nullptr;
-  engine::GameObject* enemy = nullptr;
-  world.LoadScene("Game", [&](engine::World& w) {
-    group = &w.CreateObject("Enemies");
-    enemy = &w.CreateObject("Enemy", group);
-    bar = &w.CreateObject("HealthBar", enemy).AddComponent<HealthBar>();
-  });
-  bar->Init(40.0f);
+  EnemyWithBar f;
+  HealthBar* bar = f.bar;
+  engine::GameObject* group = f.group;
+  engine::GameObject* enemy = f.enemy;
+  engine::testing::TestWorld& world = f.world;
   bar->SetHealth(20);
   struct Case {
     const char* name;
